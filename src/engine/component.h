@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/fields.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class Engine;
+class Object;
+class Collider;
+class Volume;
+class Physics;
+class Input;
+class Preferences;
+class Log;
+class Random;
+class Scenes;
+class Clock;
+class Audio;
+class Services;
+class Resources;
+namespace detail {
+struct Dispatch;
+}
+
+/// A behaviour on an object. The engine calls its steps; each frame runs, in order: physics steps,
+/// frame steps, delayed calls, timed sequences, animation, after-animation steps, removals and loads.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    /// Names the fields that scenes set and other components read, and the methods scenes may bind.
+    virtual void expose(Fields& fields) { (void)fields; }
+
+    Object& object() const { return *object_; }
+    Engine& engine() const;
+    /// The class name under which the component is registered.
+    std::string_view className() const;
+
+    bool enabled() const { return enabled_; }
+    /// Switching a component off stops its steps and contacts; its sequences and delayed calls go on.
+    void setEnabled(bool on);
+    /// On, on an object that is on in the hierarchy.
+    bool activeAndEnabled() const;
+
+    /// Calls `method` on this component after `delay` seconds of game time. Calls are never cancelled;
+    /// they run also while the component is off, and are dropped when its object is removed.
+    template <class C>
+    void invoke(void (C::*method)(), double delay);
+    /// Calls `method` first after `first` seconds and then every `interval` seconds, for the life of the object.
+    template <class C>
+    void repeat(void (C::*method)(), double first, double interval);
+
+    // The engine's facilities, for the component's own steps.
+    Physics& physics() const;
+    Input& input() const;
+    Preferences& prefs() const;
+    Log& log() const;
+    Random& random() const;
+    Scenes& scenes() const;
+    Clock& clock() const;
+    Audio& audio() const;
+    Services& services() const;
+    Resources& resources() const;
+
+    /// The time of the current step: the physics step's length inside a physics step, else the frame's.
+    float frameTime() const;
+    /// Seconds of game time since the scene was loaded.
+    double timeSinceLoad() const;
+
+    /// The first object that is on, not due for removal and carries `tag`, or none.
+    Object* findWithTag(std::string_view tag) const;
+    /// Places a copy of `original` at a world position; references inside it go to the copy.
+    Object& clone(const Object& original, Vec3 position, float angle = 0, Object* parent = nullptr) const;
+    /// Removes an object and its children at the end of the frame, or after `delay` seconds.
+    void remove(Object& object, double delay = 0) const;
+
+protected:
+    /// When its object is first on, before any start step of the same load.
+    virtual void created() {}
+    /// Once, before its first other step, when the component is on too.
+    virtual void started() {}
+    virtual void switchedOn() {}
+    virtual void switchedOff() {}
+    virtual void frame() {}
+    virtual void afterAnimation() {}
+    virtual void physicsStep() {}
+
+    // Contacts. `other` is the collider on the far side; each pair of colliders is heard once.
+    virtual void triggerEntered(Collider& other) { (void)other; }
+    virtual void triggerStaying(Collider& other) { (void)other; }
+    virtual void triggerLeft(Collider& other) { (void)other; }
+    virtual void touchStarted(Collider& other) { (void)other; }
+    virtual void touching(Collider& other) { (void)other; }
+    virtual void touchEnded(Collider& other) { (void)other; }
+    // Contacts of three-dimensional trigger volumes.
+    virtual void volumeEntered(Volume& other) { (void)other; }
+    virtual void volumeStaying(Volume& other) { (void)other; }
+
+private:
+    friend class Object;
+    friend class Engine;
+    friend struct detail::Dispatch;
+
+    void scheduleCall(const MethodSlot& call, double delay, double interval);
+
+    Object* object_ = nullptr;
+    std::uint64_t id_ = 0;  // creation order; steps run in this order
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+template <class C>
+void Component::invoke(void (C::*method)(), double delay) {
+    static_assert(std::is_base_of_v<Component, C>);
+    MethodSlot call;
+    call.keep(method);
+    call.call = [](Component& self, const MethodSlot& slot, float, bool, const std::string&) {
+        (static_cast<C&>(self).*slot.kept<void (C::*)()>())();
+    };
+    scheduleCall(call, delay, 0);
+}
+
+template <class C>
+void Component::repeat(void (C::*method)(), double first, double interval) {
+    static_assert(std::is_base_of_v<Component, C>);
+    MethodSlot call;
+    call.keep(method);
+    call.call = [](Component& self, const MethodSlot& slot, float, bool, const std::string&) {
+        (static_cast<C&>(self).*slot.kept<void (C::*)()>())();
+    };
+    scheduleCall(call, first, interval > 0 ? interval : 1e-6);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/internal/fields_walk.h"
+
+#include <cassert>
+#include <variant>
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/object.h"
+
+namespace engine::detail {
+namespace {
+
+using Slot = std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, LayerMask*,
+                          std::vector<std::string>*, std::vector<float>*, Event*, RefSlot, RefListSlot>;
+
+/// Lists a component's fields in the order its class exposes them.
+class Collect final : public Fields {
+public:
+    std::vector<Slot> slots;
+
+    void field(std::string_view, bool& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, int& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, float& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, std::string& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, Vec2& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, Vec3& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, Color& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, LayerMask& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, std::vector<std::string>& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, std::vector<float>& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, Event& v) override { slots.emplace_back(&v); }
+    void choice(std::string_view, int& v, Choices) override { slots.emplace_back(&v); }
+    void reference(std::string_view, RefSlot slot, Need) override { slots.emplace_back(slot); }
+    void references(std::string_view, RefListSlot slot) override { slots.emplace_back(slot); }
+};
+
+}  // namespace
+
+void copyFields(Component& from, Component& to, const std::function<Object*(Object*)>& map) {
+    Collect source, target;
+    from.expose(source);
+    to.expose(target);
+    assert(source.slots.size() == target.slots.size());
+    for (std::size_t i = 0; i < source.slots.size(); ++i) {
+        std::visit(
+            [&](auto s) {
+                using S = decltype(s);
+                auto& t = std::get<S>(target.slots[i]);
+                if constexpr (std::is_same_v<S, RefSlot>) {
+                    t.assign(t.ref, map(s.target(s.ref)));
+                } else if constexpr (std::is_same_v<S, RefListSlot>) {
+                    const std::size_t n = s.size(s.list);
+                    t.resize(t.list, n);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        RefSlot from = s.at(s.list, k);
+                        RefSlot into = t.at(t.list, k);
+                        into.assign(into.ref, map(from.target(from.ref)));
+                    }
+                } else if constexpr (std::is_same_v<S, Event*>) {
+                    *t = *s;
+                    for (auto& b : t->bindings) b.target = map(b.target.get());
+                } else {
+                    *t = *s;
+                }
+            },
+            source.slots[i]);
+    }
+}
+
+void severReferences(Object& object, const std::function<bool(const Object*)>& cut) {
+    for (const auto& c : object.components()) {
+        Collect fields;
+        c->expose(fields);
+        for (auto& slot : fields.slots) {
+            if (auto* r = std::get_if<RefSlot>(&slot)) {
+                if (Object* t = r->target(r->ref); t && cut(t)) r->assign(r->ref, nullptr);
+            } else if (auto* l = std::get_if<RefListSlot>(&slot)) {
+                for (std::size_t k = 0; k < l->size(l->list); ++k) {
+                    RefSlot e = l->at(l->list, k);
+                    if (Object* t = e.target(e.ref); t && cut(t)) e.assign(e.ref, nullptr);
+                }
+            } else if (auto* e = std::get_if<Event*>(&slot)) {
+                for (auto& b : (*e)->bindings)
+                    if (b.target && cut(b.target.get())) b.target = nullptr;
+            }
+        }
+    }
+}
+
+}  // namespace engine::detail
