@@ -68,6 +68,9 @@ struct MethodSlot {
 
 enum class Need { optional, required };
 
+/// What a text field names, so that the checker can tell a name that leads nowhere.
+enum class Names : int { sprite, sound, animation, scene, tag, layer };
+
 /// The names of an enumeration's values, in order, as scenes write them.
 struct Choices {
     const char* const* names;
@@ -92,6 +95,11 @@ public:
     virtual void field(std::string_view name, std::vector<float>& value) = 0;
     virtual void field(std::string_view name, Event& value) = 0;
     virtual void choice(std::string_view name, int& value, Choices choices) = 0;
+    /// A text that names a sprite, a sound, an animation, a scene, a tag or a layer.
+    virtual void named(std::string_view name, std::string& value, Names kind) {
+        (void)kind;
+        field(name, value);
+    }
     virtual void reference(std::string_view name, RefSlot slot, Need need) = 0;
     virtual void references(std::string_view name, RefListSlot slot) = 0;
     virtual void method(std::string_view name, MethodSlot slot) { (void)name, (void)slot; }
@@ -100,6 +108,7 @@ public:
     void operator()(std::string_view name, T& value) {
         field(name, value);
     }
+    void operator()(std::string_view name, std::string& value, Names kind) { named(name, value, kind); }
     /// An enumeration, written in scenes by the names of its values: f("type", type, kinds).
     template <class E, std::size_t N>
     requires std::is_enum_v<E>
