@@ -675,6 +675,7 @@ void Engine::advance(double realSeconds) {
     }
     finishRemovals();
     scenes_->finishFrame();
+    prefs_->tick(real);
 }
 
 void Engine::finishRemovals() {

@@ -4,7 +4,6 @@
 #include "engine/input.h"
 #include "engine/interface.h"
 #include "engine/physics.h"
-#include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 
@@ -15,7 +14,6 @@ void Physics::step(double) {}
 void Physics::moved(Object&) {}
 Input::Input(const Settings&) {}
 void Input::beginFrame() {}
-Preferences::Preferences() = default;
 Scenes::Scenes(Engine& engine) : engine_(engine) {}
 void Scenes::finishFrame() {}
 Audio::Audio() = default;

@@ -1,0 +1,147 @@
+#include "engine/preferences.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+using engine::Preferences;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("prefs-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = (folder / "progress.txt").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    fs::path folder;
+    std::string file;
+};
+
+TEST_F(PreferencesFile, ValuesComeBackAfterARestart) {
+    {
+        Preferences p;
+        p.open(file);
+        p.setInt("lock1-2", 2);
+        p.setFloat("Time", 61.25f);
+        p.setInt("a key with \"quotes\"", -7);
+        p.saveNow();
+    }
+    Preferences again;
+    EXPECT_TRUE(again.open(file));
+    EXPECT_EQ(again.getInt("lock1-2"), 2);
+    EXPECT_FLOAT_EQ(again.getFloat("Time"), 61.25f);
+    EXPECT_EQ(again.getInt("a key with \"quotes\""), -7);
+    EXPECT_EQ(again.getInt("never written"), 0);
+    // A key holds one kind: an int is not read as a float.
+    EXPECT_EQ(again.getFloat("lock1-2", 3), 3);
+}
+
+TEST_F(PreferencesFile, AChangeReachesTheDiskWithinASecond) {
+    Preferences p;
+    p.open(file);
+    p.setInt("Score", 120);
+    for (int frame = 0; frame < 60; ++frame) p.tick(1.0 / 60);
+    p.waitForWriter();
+    Preferences other;
+    other.open(file);
+    EXPECT_EQ(other.getInt("Score"), 120);
+}
+
+TEST_F(PreferencesFile, WritingWhatIsThereCostsNothing) {
+    Preferences p;
+    p.open(file);
+    p.setInt("FPSSTATE", 1);
+    p.saveNow();
+    p.waitForWriter();
+    const auto before = fs::last_write_time(file);
+    const auto text = read(file);
+    for (int frame = 0; frame < 120; ++frame) {
+        p.setInt("FPSSTATE", 1);
+        p.tick(1.0 / 60);
+    }
+    p.waitForWriter();
+    EXPECT_EQ(fs::last_write_time(file), before);
+    EXPECT_EQ(read(file), text);
+}
+
+TEST_F(PreferencesFile, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
+    {
+        Preferences p;
+        p.open(file);
+        p.setInt("lock1-2", 2);
+        p.saveNow();
+        p.waitForWriter();
+        p.setInt("lock1-3", 2);
+        p.saveNow();
+    }
+    // Damage the newest save in each way a crash or a disk could.
+    const std::string good = read(file);
+    for (const std::string& damaged : {good.substr(0, good.size() / 2), std::string("garbage"),
+                                       good.substr(0, 25) + "X" + good.substr(26), std::string()}) {
+        write(file, damaged);
+        fs::remove(file + ".damaged");
+        Preferences p;
+        EXPECT_TRUE(p.open(file));
+        EXPECT_EQ(p.getInt("lock1-2"), 2) << damaged;  // at most the last save is lost
+        EXPECT_EQ(read(file + ".damaged"), damaged);   // set aside, never overwritten
+        EXPECT_FALSE(p.takeProblems().empty());
+    }
+}
+
+TEST_F(PreferencesFile, AFailedSaveIsReportedTriedAgainAndTheOldFileStays) {
+    Preferences p;
+    p.open(file);
+    p.setInt("lock1-2", 2);
+    p.saveNow();
+    p.waitForWriter();
+    // A folder where the new file should go makes every write fail, as a full disk would.
+    fs::create_directory(file + ".new");
+    p.setInt("lock1-3", 2);
+    p.saveNow();
+    std::vector<std::string> problems;
+    for (int i = 0; i < 200 && problems.empty(); ++i) {
+        usleep(10000);
+        problems = p.takeProblems();
+    }
+    EXPECT_FALSE(problems.empty());
+    {
+        Preferences other;
+        other.open(file);
+        EXPECT_EQ(other.getInt("lock1-2"), 2);
+        EXPECT_EQ(other.getInt("lock1-3"), 0);
+    }
+    fs::remove(file + ".new");
+    p.waitForWriter();  // the retry lands once the way is clear
+    Preferences other;
+    other.open(file);
+    EXPECT_EQ(other.getInt("lock1-3"), 2);
+}
+
+TEST(PreferencesText, NumbersReadTheSameInAnyLocale) {
+    Preferences p;
+    p.setFloat("Volume", -12.5f);
+    p.setInt("Deaths", 3);
+    const std::string text = p.serialise();
+    EXPECT_NE(text.find("float \"Volume\" -12.5\n"), std::string::npos);
+    std::vector<Preferences::Entry> entries;
+    ASSERT_TRUE(Preferences::parse(text, entries));
+    EXPECT_EQ(entries.size(), 2u);
+}
+
+}  // namespace
