@@ -63,6 +63,7 @@ struct ProbeScene {
     test::Stage stage;
     Object& object = stage.place("Probe");
     Probe& probe = stage.add<Probe>(object);
+    Ref<Object> kept{&object};  // so tests may read the probe after its object is removed
 };
 
 struct Timing : ::testing::Test, ProbeScene {};
@@ -93,7 +94,7 @@ TEST_F(Timing, ANoughtSecondCallIssuedInAPhysicsStepRunsInTheSameFrameThoughItsO
     };
     stage.frames(2);
     EXPECT_TRUE(stage.logged("said"));
-    EXPECT_TRUE(object.removed());
+    EXPECT_TRUE(kept->removed());
 }
 
 TEST_F(Timing, CallsRunInTheOrderIssued) {
