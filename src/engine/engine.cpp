@@ -199,10 +199,11 @@ Object::Affine Object::Affine::inverse() const {
 Object::Affine Object::localTransform() const {
     const float cs = std::cos(localAngle_ * degrees);
     const float sn = std::sin(localAngle_ * degrees);
+    const float sx = localScale_.x * (localYaw_ == 0 ? 1 : std::cos(localYaw_ * degrees));
     Affine t;
-    t.a = cs * localScale_.x;
+    t.a = cs * sx;
     t.b = -sn * localScale_.y;
-    t.c = sn * localScale_.x;
+    t.c = sn * sx;
     t.d = cs * localScale_.y;
     t.tx = localPosition_.x;
     t.ty = localPosition_.y;
@@ -242,6 +243,11 @@ void Object::setLocalAngle(float value) {
 
 void Object::setLocalScale(Vec3 scale) {
     localScale_ = scale;
+    transformChanged();
+}
+
+void Object::setLocalYaw(float value) {
+    localYaw_ = std::fmod(value, 360.0f);
     transformChanged();
 }
 
@@ -412,6 +418,8 @@ Engine::Engine(const Settings& settings, const Registry& registry, std::uint64_t
 
 Engine::~Engine() {
     store_->tearingDown = true;
+    // Class-wide references must not outlive the objects they lead to.
+    detail::restoreClassWideFields();
     unloadScene();
     std::vector<Object*> kept = store_->keptRoots;
     for (Object* o : kept) remove(*o);
@@ -486,6 +494,7 @@ Object& Engine::clone(const Object& original, Vec3 position, float angle, Object
         o->localPosition_ = s->localPosition_;
         o->localAngle_ = s->localAngle_;
         o->localScale_ = s->localScale_;
+        o->localYaw_ = s->localYaw_;
         o->parent_ = copyParent;
         if (copyParent) copyParent->children_.push_back(o);
         copies[s] = o;

@@ -54,6 +54,10 @@ public:
     void setLocalAngle(float degrees);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale);
+    /// A turn about the object's own vertical axis, in degrees: seen from the front it narrows the
+    /// object by its cosine and mirrors it past 90 degrees (a spinning coin).
+    float localYaw() const { return localYaw_; }
+    void setLocalYaw(float degrees);
 
     Vec3 position() const;
     /// Moves the object, its body and everything parented to it at once.
@@ -118,6 +122,7 @@ private:
     Vec3 localPosition_;
     float localAngle_ = 0;
     Vec3 localScale_{1, 1, 1};
+    float localYaw_ = 0;
 };
 
 template <class T>
