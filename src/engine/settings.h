@@ -28,7 +28,8 @@ struct Settings {
     std::vector<std::uint32_t> meets{~0u};
     std::vector<std::string> tags{"Untagged"};
     std::vector<InputBinding> inputs;
-    /// Keys that click a button on screen: the button's object name and the key.
+    /// Keys that click a button on screen: the name the button answers to (its `key`, or else its
+    /// object's name) and the key.
     std::vector<InputBinding> clickKeys;
     /// Keys that press a button of the on-screen layer.
     std::vector<InputBinding> screenKeys;

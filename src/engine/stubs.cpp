@@ -1,7 +1,6 @@
 // Placeholders for the parts of the engine that are still to come.
 #include "engine/animation.h"
 #include "engine/audio.h"
-#include "engine/input.h"
 #include "engine/interface.h"
 #include "engine/physics.h"
 #include "engine/scenes.h"
@@ -12,8 +11,6 @@ Physics::Physics(Engine& engine, const Settings&) : engine_(engine) {}
 Physics::~Physics() = default;
 void Physics::step(double) {}
 void Physics::moved(Object&) {}
-Input::Input(const Settings&) {}
-void Input::beginFrame() {}
 Scenes::Scenes(Engine& engine) : engine_(engine) {}
 void Scenes::finishFrame() {}
 Audio::Audio() = default;
@@ -21,10 +18,8 @@ Services::Services(Engine& engine) : engine_(engine) {}
 void Services::deliverNotices() {}
 Animations::Animations(Engine& engine) : engine_(engine) {}
 void Animations::advance(float) {}
-Interface::Interface(Engine& engine) : engine_(engine) {}
-void Interface::deliverInput() {}
 }  // namespace engine
 #include "engine/registry.h"
 namespace engine {
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) { registerInterfaceComponents(registry); }
 }  // namespace engine
