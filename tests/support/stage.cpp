@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input.h"
 #include "game/registration.h"
 
 namespace test {
@@ -30,6 +31,19 @@ engine::Object& Stage::place(std::string name, engine::Vec3 position, engine::Ob
     engine::Object& o = engine_->create(std::move(name), parent);
     o.setPosition(position);
     return o;
+}
+
+void Stage::press(std::string_view name, float value, Layer layer) {
+    auto& input = engine_->input();
+    (layer == Layer::device ? input.device() : input.screen()).set(name, value);
+}
+
+void Stage::release(std::string_view name, Layer layer) { press(name, 0, layer); }
+
+void Stage::tap(std::string_view name, Layer layer) {
+    press(name, 1, layer);
+    frames(1);
+    release(name, layer);
 }
 
 void Stage::frames(int count) { framesOf(count, settings_.physicsStep); }

@@ -33,6 +33,12 @@ public:
         return object.add<T>();
     }
 
+    /// Input, on the device layer unless said: held until released; a tap lasts one frame.
+    enum class Layer { device, screen };
+    void press(std::string_view name, float value = 1, Layer layer = Layer::device);
+    void release(std::string_view name, Layer layer = Layer::device);
+    void tap(std::string_view name, Layer layer = Layer::device);
+
     /// Runs frames of the physics step's length (or `seconds` each).
     void frames(int count = 1);
     void framesOf(int count, double seconds);
