@@ -409,7 +409,7 @@ Engine::Engine(const Settings& settings, const Registry& registry, std::uint64_t
     input_ = std::make_unique<Input>(settings);
     prefs_ = std::make_unique<Preferences>();
     scenes_ = std::make_unique<Scenes>(*this);
-    audio_ = std::make_unique<Audio>();
+    audio_ = std::make_unique<Audio>(*this);
     services_ = std::make_unique<Services>(*this);
     resources_ = std::make_unique<Resources>();
     animations_ = std::make_unique<Animations>(*this);
@@ -650,6 +650,9 @@ void Engine::advance(double realSeconds) {
     clock_.now_ += clock_.frameTime_;
     clock_.owed_ += clock_.frameTime_;
     ++clock_.frames_;
+
+    // Sound plays in real time: what played during the frame that passed moves on.
+    audio_->advance(real);
 
     // 1. Input, clicks and notices, also while time is stopped.
     input_->beginFrame();

@@ -3,8 +3,8 @@
 #include "engine/audio.h"
 #include "engine/interface.h"
 #include "engine/physics.h"
+#include "engine/registry.h"
 #include "engine/scenes.h"
-#include "engine/services.h"
 
 namespace engine {
 Physics::Physics(Engine& engine, const Settings&) : engine_(engine) {}
@@ -13,13 +13,10 @@ void Physics::step(double) {}
 void Physics::moved(Object&) {}
 Scenes::Scenes(Engine& engine) : engine_(engine) {}
 void Scenes::finishFrame() {}
-Audio::Audio() = default;
-Services::Services(Engine& engine) : engine_(engine) {}
-void Services::deliverNotices() {}
-Animations::Animations(Engine& engine) : engine_(engine) {}
-void Animations::advance(float) {}
-}  // namespace engine
-#include "engine/registry.h"
-namespace engine {
-void registerEngineComponents(Registry& registry) { registerInterfaceComponents(registry); }
+
+void registerEngineComponents(Registry& registry) {
+    registerInterfaceComponents(registry);
+    registerAnimationComponents(registry);
+    registerAudioComponents(registry);
+}
 }  // namespace engine
