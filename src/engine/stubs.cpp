@@ -5,7 +5,6 @@
 #include "engine/interface.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
-#include "engine/scenes.h"
 #include "engine/services.h"
 
 namespace engine {
@@ -16,8 +15,6 @@ void Physics::moved(Object&) {}
 Input::Input(const Settings&) {}
 void Input::beginFrame() {}
 Preferences::Preferences() = default;
-Scenes::Scenes(Engine& engine) : engine_(engine) {}
-void Scenes::finishFrame() {}
 Audio::Audio() = default;
 Services::Services(Engine& engine) : engine_(engine) {}
 void Services::deliverNotices() {}
