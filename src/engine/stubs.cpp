@@ -4,15 +4,12 @@
 #include "engine/interface.h"
 #include "engine/physics.h"
 #include "engine/registry.h"
-#include "engine/scenes.h"
 
 namespace engine {
 Physics::Physics(Engine& engine, const Settings&) : engine_(engine) {}
 Physics::~Physics() = default;
 void Physics::step(double) {}
 void Physics::moved(Object&) {}
-Scenes::Scenes(Engine& engine) : engine_(engine) {}
-void Scenes::finishFrame() {}
 
 void registerEngineComponents(Registry& registry) {
     registerInterfaceComponents(registry);
