@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/session.h"
 #include "engine/engine.h"
 #include "engine/field_text.h"
 #include "engine/input.h"
@@ -59,23 +60,17 @@ void printEvent(std::uint64_t frame, std::string_view kind, std::string_view val
     fmt::print("{{\"frame\": {}, \"kind\": {}, \"value\": {}}}\n", frame, jsonText(kind), jsonText(value));
 }
 
-/// The data folder, with the folder `--data` names laid over it.
-std::optional<std::vector<std::string>> dataFolders(const char* program, const std::string& overlay) {
-    std::vector<std::string> folders;
-    if (std::string base = engine::findDataFolder(program); !base.empty()) folders.push_back(base);
-    if (!overlay.empty()) folders.push_back(overlay);
+/// Opens the game's data with `--data` laid over it; nothing, with the reasons printed, if it can't.
+std::unique_ptr<app::Session> openSession(const char* program, const std::string& overlay, std::uint64_t seed) {
+    const auto folders = app::dataFolders(program, overlay);
     if (folders.empty()) {
         fmt::print(stderr, "morvel-sim: no data folder found beside the program; name one with --data\n");
-        return std::nullopt;
+        return nullptr;
     }
-    return folders;
-}
-
-bool readSettings(engine::SceneFiles& files, engine::Settings& settings) {
-    std::vector<engine::Problem> problems;
-    if (files.readSettings(settings, problems)) return true;
-    for (const auto& p : problems) fmt::print("{}\n", p.text());
-    return false;
+    std::vector<std::string> problems;
+    auto session = app::Session::open(folders, app::assetFolder(), seed, problems);
+    for (const auto& p : problems) fmt::print("{}\n", p);
+    return session;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,37 +121,15 @@ std::optional<std::vector<InputLine>> readInputs(const std::string& file) {
     return lines;
 }
 
-/// Hands one recorded input to the engine's device layer, on-screen layer or interface. False where this
-/// build's input layer lacks the means.
-template <class E>
-bool feed(E& engine, const InputLine& line) {
+/// Hands one recorded input to the engine's device layer, on-screen layer or interface.
+void feed(engine::Engine& engine, const InputLine& line) {
     if (line.kind == "click") {
-        if constexpr (requires(engine::Object & o) { engine.interface().click(o); }) {
-            if (engine::Object* o = engine.find(line.name)) engine.interface().click(*o);
-            return true;
-        }
+        if (engine::Object* o = engine.find(line.name)) engine.interface().click(*o);
     } else if (line.kind == "device") {
-        if constexpr (requires { engine.input().device().set(line.name, line.value); }) {
-            engine.input().device().set(line.name, line.value);
-            return true;
-        }
+        engine.input().device().set(line.name, line.value);
     } else {
-        if constexpr (requires { engine.input().screen().set(line.name, line.value); }) {
-            engine.input().screen().set(line.name, line.value);
-            return true;
-        }
+        engine.input().screen().set(line.name, line.value);
     }
-    return false;
-}
-
-/// Keeps the preferences in `file`. False where this build keeps them in memory only.
-template <class E>
-bool openPreferences(E& engine, const std::string& file) {
-    if constexpr (requires { engine.prefs().open(file); }) {
-        engine.prefs().open(file);
-        return true;
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,24 +179,13 @@ int listComponents() {
     return 0;
 }
 
-int check(const std::vector<std::string>& folders) {
-    engine::Registry registry;
-    game::registerAll(registry);
-    engine::SceneFiles files(registry, folders);
-    engine::Settings settings;
-    if (!readSettings(files, settings)) return 1;
-    const engine::Resources resources;
-    std::vector<std::string> lines;
-    std::set<std::string> seen;  // a template used by many scenes is reported once
-    const auto add = [&](const std::vector<engine::Problem>& problems) {
-        for (const auto& p : problems)
-            if (seen.insert(p.text()).second) lines.push_back(p.text());
-    };
-    for (const auto& scene : files.scenes()) add(files.checkScene(scene, settings, resources));
-    for (const auto& name : files.templates()) add(files.checkTemplate(name, settings, resources));
+int check(const char* program, const std::string& data) {
+    auto session = openSession(program, data, 1);
+    if (!session) return 1;
+    const auto lines = session->check();
     for (const auto& line : lines) fmt::print("{}\n", line);
     if (!lines.empty()) return 1;
-    fmt::print("{} scenes ok\n", files.scenes().size());
+    fmt::print("{} scenes ok\n", session->files().scenes().size());
     return 0;
 }
 
@@ -236,13 +198,7 @@ struct RunOptions {
     std::vector<std::string> watches;
 };
 
-int run(const std::vector<std::string>& folders, const RunOptions& options) {
-    engine::Registry registry;
-    game::registerAll(registry);
-    engine::SceneFiles files(registry, folders);
-    engine::Settings settings;
-    if (!readSettings(files, settings)) return 1;
-
+int run(const char* program, const std::string& data, const RunOptions& options) {
     std::vector<InputLine> inputs;
     if (!options.inputs.empty()) {
         auto read = readInputs(options.inputs);
@@ -261,12 +217,10 @@ int run(const std::vector<std::string>& folders, const RunOptions& options) {
         watches.push_back(std::move(*w));
     }
 
-    engine::Engine engine(settings, registry, options.seed);
-    if (!options.prefs.empty() && !openPreferences(engine, options.prefs)) {
-        fmt::print(stderr, "morvel-sim: this build keeps preferences in memory only; --prefs can't be used\n");
-        return 1;
-    }
-    engine.scenes().use(files);
+    auto session = openSession(program, data, options.seed);
+    if (!session) return 1;
+    engine::Engine& engine = session->engine();
+    if (!options.prefs.empty()) engine.prefs().open(options.prefs);
     engine.tracer = [&](const engine::TraceEvent& e) { printEvent(engine.clock().frameCount(), e.kind, e.value); };
     engine.log().sink = [&](std::string_view line) { printEvent(engine.clock().frameCount(), "log", line); };
 
@@ -274,12 +228,7 @@ int run(const std::vector<std::string>& folders, const RunOptions& options) {
     watchAll(engine, watches);
     std::size_t next = 0;
     for (int frame = 1; frame <= options.frames; ++frame) {
-        for (; next < inputs.size() && inputs[next].frame <= std::uint64_t(frame); ++next)
-            if (!feed(engine, inputs[next])) {
-                fmt::print(stderr, "morvel-sim: this build's input layer can't replay \"{}\" input\n",
-                           inputs[next].kind);
-                return 1;
-            }
+        for (; next < inputs.size() && inputs[next].frame <= std::uint64_t(frame); ++next) feed(engine, inputs[next]);
         engine.advance(frameSeconds);
         watchAll(engine, watches);
     }
@@ -316,8 +265,6 @@ int main(int argc, char** argv) {
     }
 
     if (app.got_subcommand("components")) return listComponents();
-    const auto folders = dataFolders(argv[0], data);
-    if (!folders) return 1;
-    if (app.got_subcommand("check")) return check(*folders);
-    return run(*folders, options);
+    if (app.got_subcommand("check")) return check(argv[0], data);
+    return run(argv[0], data, options);
 }
