@@ -3,16 +3,11 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/interface.h"
-#include "engine/physics.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
 #include "engine/services.h"
 
 namespace engine {
-Physics::Physics(Engine& engine, const Settings&) : engine_(engine) {}
-Physics::~Physics() = default;
-void Physics::step(double) {}
-void Physics::moved(Object&) {}
 Input::Input(const Settings&) {}
 void Input::beginFrame() {}
 Preferences::Preferences() = default;
@@ -26,7 +21,8 @@ void Animations::advance(float) {}
 Interface::Interface(Engine& engine) : engine_(engine) {}
 void Interface::deliverInput() {}
 }  // namespace engine
+#include "engine/bodies.h"
 #include "engine/registry.h"
 namespace engine {
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) { registerPhysicsComponents(registry); }
 }  // namespace engine

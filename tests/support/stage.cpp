@@ -24,7 +24,8 @@ Stage::Stage(engine::Settings settings, std::uint64_t seed) : settings_(std::mov
     engine_->log().sink = [this](std::string_view line) { heard_.push_back("log:" + std::string(line)); };
 }
 
-Stage::~Stage() = default;
+// The engine goes first: components it switches off as it closes may still write to the log.
+Stage::~Stage() { engine_.reset(); }
 
 engine::Object& Stage::place(std::string name, engine::Vec3 position, engine::Object* parent) {
     engine::Object& o = engine_->create(std::move(name), parent);
