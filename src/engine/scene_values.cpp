@@ -1,4 +1,5 @@
 // Reading the values of scene files: numbers, vectors, colours and lists.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -147,7 +148,19 @@ bool readColor(const YAML::Node& node, Color& out, std::string& why) {
 
 bool readTexts(const YAML::Node& node, std::vector<std::string>& out, std::string& why) {
     if (node.IsNull()) return out.clear(), true;
-    if (!node.IsSequence()) return wrong(node, "a list of texts", why);
+    if (node.IsScalar()) {
+        // A block of text is a text per line: how terrain is drawn in a scene.
+        std::vector<std::string> lines;
+        const std::string& block = node.Scalar();
+        for (std::size_t at = 0; at < block.size();) {
+            const std::size_t end = std::min(block.find('\n', at), block.size());
+            lines.push_back(block.substr(at, end - at));
+            at = end + 1;
+        }
+        out = std::move(lines);
+        return true;
+    }
+    if (!node.IsSequence()) return wrong(node, "a list of texts, or a block of lines", why);
     std::vector<std::string> texts;
     for (const auto& item : node) {
         if (!item.IsScalar()) return wrong(item, "a text", why);

@@ -515,3 +515,32 @@ TEST(Volumes, VolumesThatOverlapInAllThreeDimensionsHearEachOther) {
     EXPECT_EQ(heard.count("volume enter Hero"), 1);
     EXPECT_EQ(heard.count("volume stay Hero"), 3);
 }
+
+namespace {
+
+/// Explodes on the first trigger it meets, as a projectile does: a call after 0 s, then its own removal.
+class Shell : public Component {
+public:
+    void explode() { log().write("boom"); }
+
+protected:
+    void triggerEntered(Collider&) override {
+        invoke(&Shell::explode, 0);
+        remove(object());
+    }
+};
+
+}  // namespace
+
+TEST(Contacts, ANoughtSecondCallIssuedInAContactRunsThoughItsObjectIsRemovedThatFrame) {
+    Scene scene;
+    Object& wall = scene.box("Wall", {2, 0}, {1, 4});
+    Object& shell = scene.box("Shell", {0, 0}, {0.5f, 0.5f}, true);
+    scene.body(shell, BodyType::kinematic);
+    scene.add<Shell>(shell);
+    scene.add<Mover>(shell).speed = {6, 0};
+    (void)wall;
+    scene.run(1);
+    EXPECT_EQ(scene.count("log", "boom"), 1);
+    EXPECT_EQ(scene.engine().findAllWithTag("Untagged").size(), 1u);  // only the wall is left
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "support/scene_stage.h"
@@ -353,6 +354,33 @@ TEST(SceneFiles, AFolderLaidOverTheDataTakesThePlaceOfFilesOfTheSameName) {
     stage.engine().scenes().use(files);
     ASSERT_TRUE(stage.engine().scenes().start("B"));
     EXPECT_NE(stage.engine().find("/FromOver"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFiles, TerrainIsABlockOfRowsThatBecomesSolidGround) {
+    test::SceneStage stage;
+    stage.scene("Cave", R"(name: Cave
+objects:
+  - name: Ground
+    layer: Ground
+    position: [0, 0]
+    components:
+      Terrain:
+        rows: |
+          #....#
+          ######
+        legend: ["# stone"]
+)");
+    ASSERT_TRUE(stage.start("Cave"));
+    stage.frames(1);
+    auto& physics = stage.engine().physics();
+    // The object stands at the top left corner of the first cell; rows run downward.
+    EXPECT_FALSE(physics.overlapCircle({0.5f, -0.5f}, 0.1f).empty());
+    EXPECT_TRUE(physics.overlapCircle({2.5f, -0.5f}, 0.1f).empty());
+    EXPECT_FALSE(physics.overlapCircle({2.5f, -1.5f}, 0.1f).empty());
 }
 
 }  // namespace
