@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ std::unique_ptr<Session> Session::open(std::vector<std::string> dataFolders, con
         return nullptr;
     }
     s->assetFolder_ = assetFolder;
+    s->folders_ = dataFolders;
     s->engine_ = std::make_unique<engine::Engine>(s->settings_, s->registry_, seed);
     engine::Engine& e = *s->engine_;
     if (!assetFolder.empty()) e.resources().loadCatalog(assetFolder + "/catalog.txt");
@@ -43,6 +45,18 @@ std::vector<std::string> Session::check() {
     const engine::Resources& resources = engine_->resources();
     for (const auto& scene : files_->scenes()) add(files_->checkScene(scene, settings_, resources));
     for (const auto& name : files_->templates()) add(files_->checkTemplate(name, settings_, resources));
+    // Every animation in the data folders, also those no scene names yet.
+    std::set<std::string> animations;
+    for (const auto& folder : folders_) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/animations", error))
+            if (entry.path().extension() == ".yaml") animations.insert(entry.path().stem().string());
+    }
+    for (const auto& name : animations)
+        for (const auto& p : engine_->animations().check(name)) {
+            const std::string text = p.file + ":" + std::to_string(p.line) + ": " + p.what;
+            if (seen.insert(text).second) lines.push_back(text);
+        }
     return lines;
 }
 

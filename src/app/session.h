@@ -40,6 +40,7 @@ private:
     std::unique_ptr<engine::SceneFiles> files_;
     std::unique_ptr<engine::Engine> engine_;
     std::string assetFolder_;
+    std::vector<std::string> folders_;
 };
 
 /// The data folder for a program (see `engine::findDataFolder`), with an overlay laid over it.
