@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/event.h"
+#include "engine/internal/fields_walk.h"
 #include "engine/internal/scene_model.h"
 #include "engine/registry.h"
 #include "engine/resources.h"
@@ -366,34 +367,6 @@ private:
     std::vector<std::string> using_;  // the templates being read, to tell one that uses itself
 };
 
-/// Finds a bound method by name among what a component exposes.
-class MethodFinder final : public Fields {
-public:
-    explicit MethodFinder(std::string_view name) : name_(name) {}
-    std::optional<MethodSlot> found;
-
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, float&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, Vec2&) override {}
-    void field(std::string_view, Vec3&) override {}
-    void field(std::string_view, Color&) override {}
-    void field(std::string_view, LayerMask&) override {}
-    void field(std::string_view, std::vector<std::string>&) override {}
-    void field(std::string_view, std::vector<float>&) override {}
-    void field(std::string_view, Event&) override {}
-    void choice(std::string_view, int&, Choices) override {}
-    void reference(std::string_view, RefSlot, Need) override {}
-    void references(std::string_view, RefListSlot) override {}
-    void method(std::string_view name, MethodSlot slot) override {
-        if (!found && name == name_) found = slot;
-    }
-
-private:
-    std::string_view name_;
-};
-
 // ---------------------------------------------------------------------------------------------
 // Making the components and checking every value
 
@@ -615,14 +588,13 @@ private:
         }
         for (std::size_t i = 0; i < e.target->components.size(); ++i) {
             if (e.target->classNames[i] != b.component) continue;
-            MethodFinder finder(b.method);
-            e.target->components[i]->expose(finder);
-            if (!finder.found) {
+            const std::optional<MethodSlot> found = detail::findMethod(*e.target->components[i], b.method);
+            if (!found) {
                 problem(e.where, e.from->entry->path,
                         e.owner + ": " + b.component + " has no method \"" + b.method + "\"");
                 return;
             }
-            checkArgument(e, *finder.found);
+            checkArgument(e, *found);
             return;
         }
         if (!checks_.files.registry.find(b.component))
