@@ -1,5 +1,8 @@
+#include "engine/scenes.h"
+
 #include <gtest/gtest.h>
 
+#include "engine/class_wide.h"
 #include "engine/settings.h"
 #include "support/scene_stage.h"
 
@@ -130,6 +133,52 @@ TEST(Scenes, TheSameSceneAndSeedGiveTheSameRun) {
     EXPECT_EQ(first.size(), 2u + 1 + 2 + 40);
     EXPECT_EQ(first, runOnce(7));
     EXPECT_NE(first, runOnce(8));
+}
+
+}  // namespace
+
+namespace {
+
+/// Keeps the first of its kind across loads; a later scene's copy removes itself at once, as the
+/// game's keeper of checkpoints does.
+class Keeper : public Component {
+public:
+    static inline ClassWide<Ref<Keeper>> first;
+    int visits = 0;
+
+protected:
+    void created() override {
+        if (!first.get() || first.get()->object().removed()) {
+            first = Ref<Keeper>(this);
+            engine().keepAcrossLoads(object());
+        } else {
+            remove(object());
+        }
+    }
+    void started() override { ++visits; }
+};
+
+TEST(Scenes, AnObjectKeptAcrossLoadsSurvivesThemAndASecondCopyGoes) {
+    test::SceneStage stage;
+    stage.registry().add<Keeper>("Keeper");
+    stage.data.write("settings.yaml", "scenes: [One, Two]\n");
+    stage.scene("One", "objects: [{name: Keep, tag: Enemy, components: {Keeper: {}}}, {name: Other}]\n");
+    stage.scene("Two", "objects: [{name: Keep, tag: Enemy, components: {Keeper: {}}}]\n");
+    Settings ignored;
+    std::vector<Problem> problems;
+    stage.files().readSettings(ignored, problems);
+    ASSERT_TRUE(stage.start("One"));
+    stage.frames(1);
+    Keeper* kept = Keeper::first.get().get();
+    ASSERT_NE(kept, nullptr);
+    stage.engine().scenes().load("Two");
+    stage.frames(2);
+    EXPECT_EQ(Keeper::first.get().get(), kept);
+    EXPECT_FALSE(kept->object().removed());
+    EXPECT_EQ(stage.engine().find("/Other"), nullptr);
+    // Only the kept one answers to its tag; the new scene's copy never does.
+    EXPECT_EQ(stage.engine().findAllWithTag("Enemy"), (std::vector<Object*>{&kept->object()}));
+    EXPECT_EQ(kept->visits, 1);
 }
 
 }  // namespace
