@@ -1,9 +1,8 @@
 #include "platform/artwork.h"
 
 #include <SDL_image.h>
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -55,7 +54,8 @@ bool readSheetLayouts(const std::string& file, std::vector<SheetLayout>& sheets,
             } else if (key == "ppu" && readPair(fmt::format("{},1", value), ',', a, b) && a > 0) {
                 sheet.pixelsPerUnit = a, good = true;
             }
-            if (!good) problems.push_back(fmt::format("{}:{}: a layout word that can't be read: {}", file, number, word));
+            if (!good)
+                problems.push_back(fmt::format("{}:{}: a layout word that can't be read: {}", file, number, word));
         }
         sheets.push_back(std::move(sheet));
     }

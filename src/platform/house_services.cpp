@@ -97,13 +97,26 @@ engine::Rect HouseAdvertising::bannerArea(engine::Vec2 screen) const {
     float x = (screen.x - width) / 2, y = screen.y - height;
     using engine::BannerPosition;
     switch (position_) {
-        case BannerPosition::topLeft: x = 0, y = 0; break;
-        case BannerPosition::topCentre: y = 0; break;
-        case BannerPosition::topRight: x = screen.x - width, y = 0; break;
-        case BannerPosition::centre: y = (screen.y - height) / 2; break;
-        case BannerPosition::bottomLeft: x = 0; break;
-        case BannerPosition::bottomCentre: break;
-        case BannerPosition::bottomRight: x = screen.x - width; break;
+        case BannerPosition::topLeft:
+            x = 0, y = 0;
+            break;
+        case BannerPosition::topCentre:
+            y = 0;
+            break;
+        case BannerPosition::topRight:
+            x = screen.x - width, y = 0;
+            break;
+        case BannerPosition::centre:
+            y = (screen.y - height) / 2;
+            break;
+        case BannerPosition::bottomLeft:
+            x = 0;
+            break;
+        case BannerPosition::bottomCentre:
+            break;
+        case BannerPosition::bottomRight:
+            x = screen.x - width;
+            break;
     }
     return {x, y, width, height};
 }

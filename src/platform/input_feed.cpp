@@ -18,7 +18,8 @@ namespace {
 
 std::string lowerWords(const char* name) {
     std::string out;
-    for (const char* c = name; c && *c; ++c) out += *c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(*c)));
+    for (const char* c = name; c && *c; ++c)
+        out += *c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(*c)));
     return out;
 }
 
@@ -73,9 +74,9 @@ void InputFeed::pointerUp(int id, Vec2 at) {
 }
 
 void InputFeed::letGoOfPads() {
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
-        engine_.input().keyUp(padSource(SDL_GameControllerButton(b)));
-    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) engine_.input().padAxis(padAxisSource(SDL_GameControllerAxis(a)), 0);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) engine_.input().keyUp(padSource(SDL_GameControllerButton(b)));
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+        engine_.input().padAxis(padAxisSource(SDL_GameControllerAxis(a)), 0);
 }
 
 void InputFeed::focusLost() {
@@ -99,7 +100,9 @@ bool InputFeed::handle(const SDL_Event& event) {
             }
             input.keyDown(keySource(event.key.keysym.sym));
             return true;
-        case SDL_KEYUP: input.keyUp(keySource(event.key.keysym.sym)); return true;
+        case SDL_KEYUP:
+            input.keyUp(keySource(event.key.keysym.sym));
+            return true;
 
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
@@ -123,7 +126,9 @@ bool InputFeed::handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
             input.keyDown(padSource(SDL_GameControllerButton(event.cbutton.button)));
             return true;
-        case SDL_CONTROLLERBUTTONUP: input.keyUp(padSource(SDL_GameControllerButton(event.cbutton.button))); return true;
+        case SDL_CONTROLLERBUTTONUP:
+            input.keyUp(padSource(SDL_GameControllerButton(event.cbutton.button)));
+            return true;
         case SDL_CONTROLLERAXISMOTION: {
             const auto axis = SDL_GameControllerAxis(event.caxis.axis);
             float value = std::clamp(float(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
@@ -173,21 +178,31 @@ bool InputFeed::handle(const SDL_Event& event) {
 
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: focusLost(); return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.services().notifyFocus(true); return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focusLost();
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.services().notifyFocus(true);
+                    return true;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     engine_.services().notifyPause(true);
                     engine_.prefs().saveNow();
                     return true;
-                case SDL_WINDOWEVENT_RESTORED: engine_.services().notifyPause(false); return true;
-                default: return false;
+                case SDL_WINDOWEVENT_RESTORED:
+                    engine_.services().notifyPause(false);
+                    return true;
+                default:
+                    return false;
             }
         case SDL_APP_WILLENTERBACKGROUND:
             engine_.services().notifyPause(true);
             engine_.prefs().saveNow();
             return true;
-        case SDL_APP_DIDENTERFOREGROUND: engine_.services().notifyPause(false); return true;
-        default: return false;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_.services().notifyPause(false);
+            return true;
+        default:
+            return false;
     }
 }
 

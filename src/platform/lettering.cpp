@@ -1,11 +1,10 @@
 #include "platform/lettering.h"
 
-#include <fmt/format.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <sstream>
 
 namespace platform {
@@ -61,7 +60,8 @@ std::string findGameFont() {
     return file.empty() ? searchDataFolders() : file;
 }
 
-Lettering::Lettering(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {
+Lettering::Lettering(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
     if (!TTF_WasInit() && TTF_Init() != 0) fontFile_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bodies.h"
 #include "engine/drawing.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -53,7 +54,8 @@ struct Painter::View {
         bottom = centre.y - height / 2 / pixelsPerUnit, top = centre.y + height / 2 / pixelsPerUnit;
     }
     SDL_FPoint toPixels(Vec2 world) const {
-        return {x + width / 2 + (world.x - centre.x) * pixelsPerUnit, y + height / 2 - (world.y - centre.y) * pixelsPerUnit};
+        return {x + width / 2 + (world.x - centre.x) * pixelsPerUnit,
+                y + height / 2 - (world.y - centre.y) * pixelsPerUnit};
     }
     /// Whether any of a world box touches the view.
     bool sees(float minX, float minY, float maxX, float maxY) const {
@@ -88,8 +90,9 @@ SDL_Texture* Painter::pixelImage(int width, int height) {
 
 void Painter::drawCamera(engine::Engine& engine, const engine::Camera& camera, Vec2 screen) {
     // The viewport's origin is at the lower left of the screen; the renderer's at the upper left.
-    const Rect port{camera.viewportOrigin.x * screen.x, (1 - camera.viewportOrigin.y - camera.viewportSize.y) * screen.y,
-                    camera.viewportSize.x * screen.x, camera.viewportSize.y * screen.y};
+    const Rect port{camera.viewportOrigin.x * screen.x,
+                    (1 - camera.viewportOrigin.y - camera.viewportSize.y) * screen.y, camera.viewportSize.x * screen.x,
+                    camera.viewportSize.y * screen.y};
     if (port.width < 1 || port.height < 1) return;
     const Vec2 centre = camera.object().position().xy();
     const SDL_Rect clip{int(std::lround(port.x)), int(std::lround(port.y)), int(std::lround(port.width)),
@@ -98,9 +101,18 @@ void Painter::drawCamera(engine::Engine& engine, const engine::Camera& camera, V
 
     const int pw = camera.pixelWidth, ph = camera.pixelHeight;
     SDL_Texture* small = pw > 0 && ph > 0 ? pixelImage(pw, ph) : nullptr;
+    const auto writeLabels = [&](Vec2 origin, float scale) {
+        const int height = std::max(10, int(port.height / 50));
+        for (const Label& label : labels_)
+            write(label.text, {origin.x + label.at.x * scale, origin.y + label.at.y * scale, 0, 0}, height,
+                  {1, 1, 1, 1});
+        labels_.clear();
+    };
+    labels_.clear();
     if (!small) {
         SDL_RenderSetClipRect(renderer_, &clip);
         drawWorld(engine, View(port.x, port.y, port.width, port.height, centre, camera.size));
+        writeLabels({0, 0}, 1);
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -114,9 +126,11 @@ void Painter::drawCamera(engine::Engine& engine, const engine::Camera& camera, V
     float scale = std::floor(std::min(port.width / float(pw), port.height / float(ph)));
     if (scale < 1) scale = std::min(port.width / float(pw), port.height / float(ph));
     const SDL_FRect to{port.x + std::floor((port.width - float(pw) * scale) / 2),
-                       port.y + std::floor((port.height - float(ph) * scale) / 2), float(pw) * scale, float(ph) * scale};
+                       port.y + std::floor((port.height - float(ph) * scale) / 2), float(pw) * scale,
+                       float(ph) * scale};
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopyF(renderer_, small, nullptr, &to);
+    writeLabels({to.x, to.y}, scale);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -128,6 +142,59 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         return a->object().position().z > b->object().position().z;
     });
 
+    // Terrain first, under the figures: each solid cell a tile, by the name its legend gives.
+    for (const engine::Terrain* terrain : engine.all<engine::Terrain>()) {
+        const engine::Object::Affine transform = terrain->object().worldTransform();
+        const float side = terrain->cellSize;
+        for (std::size_t r = 0; r < terrain->rows.size(); ++r) {
+            const std::string& row = terrain->rows[r];
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                if (row[c] == ' ') continue;
+                const std::string* entry = nullptr;
+                for (const std::string& e : terrain->legend)
+                    if (!e.empty() && e[0] == row[c]) entry = &e;
+                if (!entry) continue;
+                const float x0 = float(c) * side, y0 = -float(r) * side;
+                const Vec2 corners[4] = {transform.apply({x0, y0}), transform.apply({x0 + side, y0}),
+                                         transform.apply({x0 + side, y0 - side}), transform.apply({x0, y0 - side})};
+                float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+                for (const Vec2& p : corners) {
+                    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                }
+                if (!view.sees(minX, minY, maxX, maxY)) {
+                    ++counts_.outOfView;
+                    continue;
+                }
+                ++counts_.drawn;
+                const auto space = entry->find_first_not_of(' ', 1);
+                const SpriteArt* art = space == std::string::npos ? nullptr : artwork_.find(entry->substr(space));
+                const bool open = r == 0 || c >= terrain->rows[r - 1].size() || terrain->rows[r - 1][c] == ' ';
+                SDL_Vertex vertices[4];
+                for (int i = 0; i < 4; ++i) vertices[i] = {view.toPixels(corners[i]), sdlColor(terrainFace), {0, 0}};
+                const int order[6] = {0, 1, 2, 0, 2, 3};
+                if (art) {
+                    int tw = 1, th = 1;
+                    SDL_QueryTexture(art->texture, nullptr, nullptr, &tw, &th);
+                    const float u0 = float(art->cell.x) / float(tw), u1 = float(art->cell.x + art->cell.w) / float(tw);
+                    const float v0 = float(art->cell.y) / float(th), v1 = float(art->cell.y + art->cell.h) / float(th);
+                    vertices[0].tex_coord = {u0, v0}, vertices[1].tex_coord = {u1, v0};
+                    vertices[2].tex_coord = {u1, v1}, vertices[3].tex_coord = {u0, v1};
+                    for (SDL_Vertex& v : vertices) v.color = {255, 255, 255, 255};
+                    SDL_RenderGeometry(renderer_, art->texture, vertices, 4, order, 6);
+                    continue;
+                }
+                SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
+                // A lighter lip where the cell's top is open, so that ground reads as ground.
+                if (open) {
+                    const SDL_FPoint a = vertices[0].position, b = vertices[1].position;
+                    const float lip = std::max(1.0f, side * view.pixelsPerUnit / 8);
+                    fill({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), lip}, terrainEdge);
+                }
+            }
+        }
+    }
+
     for (const engine::Sprite* sprite : sprites) {
         const engine::Object& object = sprite->object();
         const SpriteArt* art = sprite->sprite.empty() ? nullptr : artwork_.find(sprite->sprite);
@@ -138,7 +205,8 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         }
         const engine::Object::Affine transform = object.worldTransform();
         const float left = -pivotX * width, bottom = -pivotY * height;
-        const Vec2 corners[4] = {transform.apply({left, bottom + height}), transform.apply({left + width, bottom + height}),
+        const Vec2 corners[4] = {transform.apply({left, bottom + height}),
+                                 transform.apply({left + width, bottom + height}),
                                  transform.apply({left + width, bottom}), transform.apply({left, bottom})};
         float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
         for (const Vec2& c : corners) {
@@ -152,7 +220,8 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         ++counts_.drawn;
         const Color tint = times(sprite->color, sprite->material.color);
         SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) vertices[i] = {view.toPixels(corners[i]), sdlColor(art ? tint : placeholder), {0, 0}};
+        for (int i = 0; i < 4; ++i)
+            vertices[i] = {view.toPixels(corners[i]), sdlColor(art ? tint : placeholder), {0, 0}};
         const int order[6] = {0, 1, 2, 0, 2, 3};
         if (!art) {
             SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
@@ -161,15 +230,18 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
                 setDrawColor(renderer_, placeholderEdge);
                 SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
             }
+            // Its name is written once the view stands on the screen, at full resolution, to stay readable.
             const SDL_FPoint middle = view.toPixels(transform.apply({left + width / 2, bottom + height / 2}));
-            write(std::string(sprite->spriteName().empty() ? "(no sprite)" : sprite->spriteName()),
-                  {middle.x, middle.y, 0, 0}, std::max(6, int(view.pixelsPerUnit * 0.22f)), {1, 1, 1, 1});
+            labels_.push_back({std::string(sprite->spriteName().empty() ? "(no sprite)" : sprite->spriteName()),
+                               {middle.x, middle.y}});
             continue;
         }
         int textureWidth = 1, textureHeight = 1;
         SDL_QueryTexture(art->texture, nullptr, nullptr, &textureWidth, &textureHeight);
-        float u0 = float(art->cell.x) / float(textureWidth), u1 = float(art->cell.x + art->cell.w) / float(textureWidth);
-        float v0 = float(art->cell.y) / float(textureHeight), v1 = float(art->cell.y + art->cell.h) / float(textureHeight);
+        float u0 = float(art->cell.x) / float(textureWidth),
+              u1 = float(art->cell.x + art->cell.w) / float(textureWidth);
+        float v0 = float(art->cell.y) / float(textureHeight),
+              v1 = float(art->cell.y + art->cell.h) / float(textureHeight);
         if (sprite->flipX) std::swap(u0, u1);
         if (sprite->flipY) std::swap(v0, v1);
         vertices[0].tex_coord = {u0, v0}, vertices[1].tex_coord = {u1, v0};
@@ -235,8 +307,8 @@ void Painter::drawInterface(engine::Engine& engine, Vec2 screen) {
             const Rect shown{area.x, area.y, area.width * amount, area.height};
             const SpriteArt* art = image->sprite.empty() ? nullptr : artwork_.find(image->sprite);
             if (art) {
-                const SDL_Rect from{art->cell.x, art->cell.y, std::max(1, int(std::lround(float(art->cell.w) * amount))),
-                                    art->cell.h};
+                const SDL_Rect from{art->cell.x, art->cell.y,
+                                    std::max(1, int(std::lround(float(art->cell.w) * amount))), art->cell.h};
                 const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
                 const SDL_Color c = sdlColor(image->color);
                 SDL_SetTextureColorMod(art->texture, c.r, c.g, c.b);
@@ -364,8 +436,8 @@ void Painter::write(const std::string& text, Rect area, int pixelHeight, Color c
     const SDL_Color c = sdlColor(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect to{std::round(area.x + (area.width - float(w)) / 2), std::round(area.y + (area.height - float(h)) / 2),
-                       float(w), float(h)};
+    const SDL_FRect to{std::round(area.x + (area.width - float(w)) / 2),
+                       std::round(area.y + (area.height - float(h)) / 2), float(w), float(h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -66,6 +65,11 @@ private:
     SDL_Texture* pixelImage_ = nullptr;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     Counts counts_;
+    struct Label {
+        std::string text;
+        engine::Vec2 at;  // in the camera's own pixels
+    };
+    std::vector<Label> labels_;  // names of placeholders, written over the view
 };
 
 }  // namespace platform

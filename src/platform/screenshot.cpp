@@ -1,7 +1,6 @@
 #include "platform/screenshot.h"
 
 #include <SDL_image.h>
-
 #include <cstdio>
 
 #include "engine/engine.h"
