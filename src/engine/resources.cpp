@@ -34,7 +34,9 @@ bool Resources::loadCatalog(const std::string& file) {
         words >> kind >> path;
         if (kind == "sheet") {
             std::vector<std::string> sprites;
-            for (std::string s; words >> s;) sprites.push_back(s);
+            // Words with "=" say how the sheet is laid out, for the platform; they are not sprites.
+            for (std::string s; words >> s;)
+                if (s.find('=') == std::string::npos) sprites.push_back(s);
             addSheet(path, std::move(sprites));
         } else if (kind == "sound") {
             addSound(path);

@@ -22,6 +22,7 @@
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "game/registration.h"
+#include "platform/screenshot.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ struct RunOptions {
     std::string prefs;
     std::string inputs;
     std::vector<std::string> watches;
+    std::string screenshot;
 };
 
 int run(const char* program, const std::string& data, const RunOptions& options) {
@@ -233,6 +235,12 @@ int run(const char* program, const std::string& data, const RunOptions& options)
         watchAll(engine, watches);
     }
     std::fflush(stdout);
+    std::string problem;
+    if (!options.screenshot.empty() &&
+        !platform::writeScreenshot(engine, {1280, 720}, session->assetFolder(), options.screenshot, problem)) {
+        fmt::print(stderr, "morvel-sim: {}\n", problem);
+        return 1;
+    }
     return 0;
 }
 
@@ -257,6 +265,7 @@ int main(int argc, char** argv) {
     runCommand->add_option("--prefs", options.prefs, "a preferences file to read and write");
     runCommand->add_option("--inputs", options.inputs, "lines FRAME device|screen NAME VALUE and FRAME click /Path");
     runCommand->add_option("--watch", options.watches, "/Path:Class.field, printed when it changes");
+    runCommand->add_option("--screenshot", options.screenshot, "writes the last frame as the window shows it, as PNG");
 
     try {
         app.parse(argc, argv);
