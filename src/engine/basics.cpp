@@ -4,6 +4,7 @@
 
 #include "engine/class_wide.h"
 #include "engine/event.h"
+#include "engine/internal/fields_walk.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -143,46 +144,11 @@ const Registry::Entry* Registry::find(const std::type_info& type) const {
 
 namespace {
 
-/// Finds a bound method by name among what a component exposes.
-class FindMethod final : public Fields {
-public:
-    explicit FindMethod(std::string_view name) : name_(name) {}
-    const MethodSlot* found() const { return found_ ? &slot_ : nullptr; }
-
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, float&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, Vec2&) override {}
-    void field(std::string_view, Vec3&) override {}
-    void field(std::string_view, Color&) override {}
-    void field(std::string_view, LayerMask&) override {}
-    void field(std::string_view, std::vector<std::string>&) override {}
-    void field(std::string_view, std::vector<float>&) override {}
-    void field(std::string_view, Event&) override {}
-    void choice(std::string_view, int&, Choices) override {}
-    void reference(std::string_view, RefSlot, Need) override {}
-    void references(std::string_view, RefListSlot) override {}
-    void method(std::string_view name, MethodSlot slot) override {
-        if (!found_ && name == name_) {
-            slot_ = slot;
-            found_ = true;
-        }
-    }
-
-private:
-    std::string_view name_;
-    MethodSlot slot_;
-    bool found_ = false;
-};
-
 void fireBinding(const Event::Binding& b, const float* number, const bool* flag) {
     if (!b.target || b.target->removed()) return;
     for (const auto& c : b.target->components()) {
         if (c->className() != b.component) continue;
-        FindMethod find(b.method);
-        c->expose(find);
-        const MethodSlot* m = find.found();
+        const std::optional<MethodSlot> m = detail::findMethod(*c, b.method);
         if (!m) return;
         float n = number ? *number : 0;
         bool f = flag ? *flag : false;

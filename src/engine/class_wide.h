@@ -20,7 +20,8 @@ void restoreClassWideFields();
 template <class T>
 class ClassWide final : detail::ClassWideBase {
 public:
-    explicit ClassWide(T initial = T{}) : value_(initial), initial_(initial) {}
+    ClassWide() = default;
+    explicit ClassWide(T initial) : value_(initial), initial_(initial) {}
     ClassWide(const ClassWide&) = delete;
     ClassWide& operator=(const ClassWide&) = delete;
 
@@ -35,8 +36,8 @@ public:
     void restore() override { value_ = initial_; }
 
 private:
-    T value_;
-    T initial_;
+    T value_{};
+    T initial_{};
 };
 
 }  // namespace engine

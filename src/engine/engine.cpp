@@ -92,7 +92,11 @@ void Object::setTag(std::string_view tag) {
     }
 }
 
-void Object::setLayer(int layer) { layer_ = layer; }
+void Object::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (inWorld_) engine_->physics().moved(*this);  // its colliders join the new layer's queries at once
+}
 
 void Object::setActive(bool on) {
     if (activeSelf_ == on) return;

@@ -29,6 +29,8 @@ struct RefSlot {
     const std::type_info* type = nullptr;                 // the component class it wants; none for a plain object
     bool (*assign)(void* ref, Object* object) = nullptr;  // false if the object lacks the component
     Object* (*target)(const void* ref) = nullptr;
+    /// Whether a component is of the class it wants, so that a scene can be checked before it is built.
+    bool (*accepts)(Component* component) = nullptr;
 
     template <class T>
     static RefSlot of(Ref<T>& r);
@@ -185,6 +187,7 @@ RefSlot RefSlot::of(Ref<T>& r) {
     if constexpr (!std::is_same_v<T, Object>) s.type = &typeid(T);
     s.assign = &detail::assignRef<T>;
     s.target = &detail::refTarget<T>;
+    if constexpr (!std::is_same_v<T, Object>) s.accepts = &detail::isA<T>;
     return s;
 }
 

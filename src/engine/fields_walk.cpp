@@ -34,7 +34,41 @@ public:
     void references(std::string_view, RefListSlot slot) override { slots.emplace_back(slot); }
 };
 
+/// Finds a bound method by name among what a component exposes.
+class FindMethod final : public Fields {
+public:
+    explicit FindMethod(std::string_view name) : name_(name) {}
+    std::optional<MethodSlot> found;
+
+    void field(std::string_view, bool&) override {}
+    void field(std::string_view, int&) override {}
+    void field(std::string_view, float&) override {}
+    void field(std::string_view, std::string&) override {}
+    void field(std::string_view, Vec2&) override {}
+    void field(std::string_view, Vec3&) override {}
+    void field(std::string_view, Color&) override {}
+    void field(std::string_view, LayerMask&) override {}
+    void field(std::string_view, std::vector<std::string>&) override {}
+    void field(std::string_view, std::vector<float>&) override {}
+    void field(std::string_view, Event&) override {}
+    void choice(std::string_view, int&, Choices) override {}
+    void reference(std::string_view, RefSlot, Need) override {}
+    void references(std::string_view, RefListSlot) override {}
+    void method(std::string_view name, MethodSlot slot) override {
+        if (!found && name == name_) found = slot;
+    }
+
+private:
+    std::string_view name_;
+};
+
 }  // namespace
+
+std::optional<MethodSlot> findMethod(Component& component, std::string_view name) {
+    FindMethod find(name);
+    component.expose(find);
+    return find.found;
+}
 
 void copyFields(Component& from, Component& to, const std::function<Object*(Object*)>& map) {
     Collect source, target;

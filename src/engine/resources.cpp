@@ -6,26 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-/// Two whole numbers joined by `separator`, "48x48" or "24,47"; both 0 if the text is not that.
-void readPair(const std::string& text, char separator, int& first, int& second) {
-    std::istringstream in(text);
-    char between = 0;
-    if (!(in >> first >> between >> second) || between != separator) first = second = 0;
-}
-
-void readCut(const std::string& key, const std::string& value, Resources::Sheet& cut) {
-    if (key == "cell") readPair(value, 'x', cut.cellWidth, cut.cellHeight);
-    if (key == "pivot") readPair(value, ',', cut.pivotX, cut.pivotY);
-    if (key == "columns") {
-        std::istringstream in(value);
-        if (!(in >> cut.columns)) cut.columns = 0;
-    }
-}
-
-}  // namespace
-
 bool Resources::Sheet::has(std::string_view sprite) const {
     return std::find(sprites.begin(), sprites.end(), sprite) != sprites.end();
 }
@@ -54,23 +34,10 @@ bool Resources::loadCatalog(const std::string& file) {
         words >> kind >> path;
         if (kind == "sheet") {
             std::vector<std::string> sprites;
-            Sheet cut;
-            for (std::string s; words >> s;) {
-                // No sprite name holds "=": such a word says how the picture is cut.
-                if (const auto equals = s.find('='); equals != std::string::npos) {
-                    readCut(s.substr(0, equals), s.substr(equals + 1), cut);
-                    continue;
-                }
-                sprites.push_back(s);
-            }
+            // Words with "=" say how the sheet is laid out, for the platform; they are not sprites.
+            for (std::string s; words >> s;)
+                if (s.find('=') == std::string::npos) sprites.push_back(s);
             addSheet(path, std::move(sprites));
-            Sheet& added =
-                *std::find_if(sheets_.begin(), sheets_.end(), [&](const Sheet& s) { return s.path == path; });
-            added.cellWidth = cut.cellWidth;
-            added.cellHeight = cut.cellHeight;
-            added.columns = cut.columns;
-            added.pivotX = cut.pivotX;
-            added.pivotY = cut.pivotY;
         } else if (kind == "sound") {
             addSound(path);
         }

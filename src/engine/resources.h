@@ -14,21 +14,12 @@ public:
     struct Sheet {
         std::string path;
         std::vector<std::string> sprites;  // in order
-        /// How its picture is cut: equal cells of this many pixels, `columns` to a row, one per sprite
-        /// in order, each drawn with its pivot (pixels from the cell's top left) on the object. Zero
-        /// where the catalog says nothing.
-        int cellWidth = 0;
-        int cellHeight = 0;
-        int columns = 0;
-        int pivotX = 0;
-        int pivotY = 0;
         bool has(std::string_view sprite) const;
     };
 
     void addSheet(std::string path, std::vector<std::string> sprites);
     void addSound(std::string path);
-    /// Reads a catalog: lines "sheet PATH SPRITE..." and "sound PATH"; false if it can't be read. A sheet
-    /// line may carry "cell=WxH", "columns=N" and "pivot=X,Y" among its sprites.
+    /// Reads a catalog: lines "sheet PATH SPRITE..." and "sound PATH"; false if it can't be read.
     bool loadCatalog(const std::string& file);
 
     /// A sheet by path, or none.

@@ -43,9 +43,17 @@ Sequences::~Sequences() {
 
 std::uint64_t Sequences::begin(Component* owner, std::coroutine_handle<> handle) {
     const std::uint64_t id = next_++;
-    entries_.emplace(id, Entry{handle, owner});
+    Entry entry{handle, owner};
+    entry.startFrame = engine_.clock().frameCount();
+    entries_.emplace(id, entry);
     return id;
 }
+
+namespace {
+// Which coroutine a frame belongs to: both compilers we build with begin a coroutine's frame with a
+// pointer to its resume function, which is the same for every run of one coroutine and differs between two.
+const void* coroutineOf(std::coroutine_handle<> handle) { return *static_cast<void* const*>(handle.address()); }
+}  // namespace
 
 void Sequences::finished(std::uint64_t id) { entries_.erase(id); }
 
@@ -56,9 +64,21 @@ bool Sequences::wait(std::uint64_t id, double duration) {
         // The promise's destructor erases the entry once the caller destroys the frame.
         return false;
     }
-    it->second.waiting = true;
-    it->second.due = engine_.clock().now() + std::max(0.0, duration);
-    it->second.frame = engine_.clock().frameCount();
+    Entry& entry = it->second;
+    const double due = engine_.clock().now() + std::max(0.0, duration);
+    const std::uint64_t frame = engine_.clock().frameCount();
+    // While time stands still, a sequence started again in every frame would pile up: one of the same
+    // coroutine and component, started in an earlier frame and waiting for the same moment, stands for it.
+    if (entry.firstWait && engine_.clock().frameTime() == 0) {
+        for (const auto& [otherId, other] : entries_)
+            if (otherId != id && other.waiting && !other.ended && other.firstWait && other.owner == entry.owner &&
+                other.startFrame < entry.startFrame && other.due == due &&
+                coroutineOf(other.handle) == coroutineOf(entry.handle))
+                return false;
+    }
+    entry.waiting = true;
+    entry.due = due;
+    entry.frame = frame;
     return true;
 }
 
@@ -104,6 +124,7 @@ void Sequences::resumeDue() {
         auto it = entries_.find(id);
         if (it == entries_.end() || !it->second.waiting || it->second.ended) continue;
         it->second.waiting = false;
+        it->second.firstWait = false;
         const auto handle = it->second.handle;
         handle.resume();
     }

@@ -10,7 +10,7 @@ namespace {
 /// Counts its steps and runs whatever a test hands it in its physics and frame steps.
 class Probe : public Component {
 public:
-    int physics = 0, frames = 0, calls = 0, resumed = 0;
+    int physics = 0, frames = 0, calls = 0, resumed = 0, ticks = 0;
     std::function<void(Probe&)> onPhysics, onFrame;
     Sequence running;
 
@@ -24,6 +24,7 @@ public:
         for (;;) {
             co_await nextFrame();
             ++resumed;
+            ++ticks;
         }
     }
     Sequence removeMyself() {
@@ -211,6 +212,22 @@ TEST_F(Timing, CallsIssuedEveryFrameWhileTimeStandsStillDoNotPileUp) {
     stage.engine().clock().setTimeScale(0);
     stage.frames(1000);
     EXPECT_LE(stage.engine().calls().count(), 3u + 120u);
+}
+
+TEST_F(Timing, SequencesStartedEveryFrameWhileTimeStandsStillDoNotPileUp) {
+    probe.onFrame = [](Probe& p) { std::ignore = p.waitThenCount(2); };
+    stage.frames(1);
+    stage.engine().clock().setTimeScale(0);
+    stage.frames(1000);
+    EXPECT_LE(stage.engine().sequences().count(), 3u);
+    // A different sequence of the same component is not taken for a twin.
+    std::ignore = probe.tick();
+    stage.frames(2);
+    EXPECT_EQ(probe.ticks, 2);
+    stage.engine().clock().setTimeScale(1);
+    probe.onFrame = nullptr;
+    stage.run(2.1);
+    EXPECT_EQ(probe.resumed - probe.ticks, 1);  // the one that stood for all the others ends, once
 }
 
 TEST_F(Timing, PhysicsStepsFollowGameTimeWhateverTheFrameTime) {

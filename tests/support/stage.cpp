@@ -25,7 +25,8 @@ Stage::Stage(engine::Settings settings, std::uint64_t seed) : settings_(std::mov
     engine_->log().sink = [this](std::string_view line) { heard_.push_back("log:" + std::string(line)); };
 }
 
-Stage::~Stage() { engine_.reset(); }  // first: its teardown may still log into `heard_`
+// The engine goes first: what its teardown logs still reaches `heard_`.
+Stage::~Stage() { engine_.reset(); }
 
 engine::Object& Stage::place(std::string name, engine::Vec3 position, engine::Object* parent) {
     engine::Object& o = engine_->create(std::move(name), parent);

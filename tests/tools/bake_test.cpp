@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 
 #include "engine/resources.h"
 #include "support/wav.h"
@@ -124,36 +125,46 @@ TEST(Bake, MusicLoopsOnWholeBarsWithoutAClick) {
 TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
     engine::Resources resources;
     ASSERT_TRUE(resources.loadCatalog(assets + "/catalog.txt"));
+    // The layout words of each sheet's catalog line, by path.
+    std::map<std::string, std::string> layouts;
+    std::ifstream catalog(assets + "/catalog.txt");
+    for (std::string line; std::getline(catalog, line);) {
+        std::istringstream words(line);
+        std::string kind, path, cell, pivot;
+        words >> kind >> path >> cell >> pivot;
+        if (kind == "sheet") layouts[path] = cell + " " + pivot;
+    }
     struct Case {
         std::string path;
-        int cellWidth, cellHeight;
+        std::string layout;  // the pivot in shares of the cell from its lower left
+        int cell;
     };
-    for (const Case& c : std::vector<Case>{{"Player/Morvel", 48, 48},
-                                           {"Enemies/SwordSkeleton", 48, 48},
-                                           {"Tiles/Forest", 32, 32},
-                                           {"Items/Coin", 16, 16}}) {
+    for (const Case& c : std::vector<Case>{{"Player/Morvel", "cell=48x48 pivot=0.5,0", 48},
+                                           {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48},
+                                           {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32},
+                                           {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16}}) {
         SCOPED_TRACE(c.path);
         const engine::Resources::Sheet* sheet = resources.sheet(c.path);
         ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(sheet->cellWidth, c.cellWidth);
-        EXPECT_EQ(sheet->cellHeight, c.cellHeight);
-        ASSERT_GT(sheet->columns, 0);
+        EXPECT_EQ(layouts[c.path], c.layout);
         EXPECT_GE(sheet->sprites.size(), 4u);
-        // The PNG's own size, from its header.
+        // The PNG's own size, from its header: rows of up to eight cells.
         const std::vector<char> png = test::readBytes(assets + "/sprites/" + c.path + ".png");
         ASSERT_GT(png.size(), 24u);
         const auto big = [&](std::size_t at) {
             return int(std::uint8_t(png[at])) << 24 | int(std::uint8_t(png[at + 1])) << 16 |
                    int(std::uint8_t(png[at + 2])) << 8 | int(std::uint8_t(png[at + 3]));
         };
-        const int rows = int((sheet->sprites.size() + std::size_t(sheet->columns) - 1) / std::size_t(sheet->columns));
-        EXPECT_EQ(big(16), sheet->columns * c.cellWidth);
-        EXPECT_EQ(big(20), rows * c.cellHeight);
+        const int count = int(sheet->sprites.size());
+        const int columns = std::min(count, 8);
+        EXPECT_EQ(big(16), columns * c.cell);
+        EXPECT_EQ(big(20), (count + columns - 1) / columns * c.cell);
     }
     // Each fire state's sheet has the sprites of the hero's own, name for name.
     for (const char* state : {"Player/MorvelRed", "Player/MorvelPurple", "Player/MorvelBlack"}) {
         ASSERT_NE(resources.sheet(state), nullptr) << state;
         EXPECT_EQ(resources.sheet(state)->sprites, resources.sheet("Player/Morvel")->sprites) << state;
+        EXPECT_EQ(layouts[state], layouts["Player/Morvel"]);
     }
     EXPECT_TRUE(resources.hasSprite("Player/Morvel:Attack2"));
 }

@@ -1,6 +1,7 @@
 #include "bake.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,13 @@ std::string decibels(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
+}
+
+/// A share such as 0.5 or 0.125, in the shortest form that reads back and in no locale.
+std::string share(int part, int whole) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, double(part) / double(whole)).ptr;
+    return std::string(text, end);
 }
 
 std::string seconds(double value) {
@@ -109,8 +117,10 @@ Baked bakeAll(const Art& art, const std::string& out, const std::string& contact
         const Image image = layOut(drawn.back(), source.cellWidth, source.cellHeight, columns);
         if (!writeFile(out + "/sprites/" + sheet.path + ".png", encodePng(image)))
             throw SourceError("can't write " + out + "/sprites/" + sheet.path + ".png");
+        // The window takes the pivot as shares of the cell from its lower left corner.
         catalog << "sheet " << sheet.path << " cell=" << source.cellWidth << "x" << source.cellHeight
-                << " pivot=" << source.pivotX << "," << source.pivotY << " columns=" << columns;
+                << " pivot=" << share(source.pivotX, source.cellWidth) << ","
+                << share(source.cellHeight - source.pivotY, source.cellHeight);
         for (const Frame& f : source.frames) catalog << " " << f.name;
         catalog << "\n";
         baked.report.push_back("sheet " + sheet.path + ": " + std::to_string(source.frames.size()) + " frames");
@@ -185,7 +195,8 @@ Baked bakeAll(const Art& art, const std::string& out, const std::string& contact
                             cellX + cx, cellY + cy,
                             cx < 0 || cy < 0 || cx == s.cellWidth || cy == s.cellHeight ? 0x4a4257ffu : 0x3a3345ffu);
                 contact.paste(drawn[i][f], cellX, cellY);
-                contact.set(cellX + s.pivotX, cellY + s.pivotY, 0xff00ffffu);  // the pivot
+                contact.set(cellX + std::min(s.pivotX, s.cellWidth - 1), cellY + std::min(s.pivotY, s.cellHeight - 1),
+                            0xff00ffffu);  // the pivot
             }
         }
         // Doubled, so that single pixels can be seen.

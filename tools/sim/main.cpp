@@ -1,1 +1,279 @@
-int main() { return 0; }
+// morvel-sim: the game without a window. Lists the component classes, checks the data folder, and
+// runs a scene for a number of frames, printing what is heard as JSON lines.
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+#include <fmt/core.h>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "app/session.h"
+#include "engine/engine.h"
+#include "engine/field_text.h"
+#include "engine/input.h"
+#include "engine/interface.h"
+#include "engine/preferences.h"
+#include "engine/registry.h"
+#include "engine/resources.h"
+#include "engine/scene_files.h"
+#include "engine/scenes.h"
+#include "engine/settings.h"
+#include "game/registration.h"
+#include "platform/screenshot.h"
+
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60.0;
+
+std::string jsonText(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                    out += fmt::format("\\u{:04x}", int(c));
+                else
+                    out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void printEvent(std::uint64_t frame, std::string_view kind, std::string_view value) {
+    fmt::print("{{\"frame\": {}, \"kind\": {}, \"value\": {}}}\n", frame, jsonText(kind), jsonText(value));
+}
+
+/// Opens the game's data with `--data` laid over it; nothing, with the reasons printed, if it can't.
+std::unique_ptr<app::Session> openSession(const char* program, const std::string& overlay, std::uint64_t seed) {
+    const auto folders = app::dataFolders(program, overlay);
+    if (folders.empty()) {
+        fmt::print(stderr, "morvel-sim: no data folder found beside the program; name one with --data\n");
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    auto session = app::Session::open(folders, app::assetFolder(), seed, problems);
+    for (const auto& p : problems) fmt::print("{}\n", p);
+    return session;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inputs: lines "FRAME device|screen NAME VALUE" and "FRAME click /Path"; a value holds until changed.
+
+struct InputLine {
+    std::uint64_t frame = 0;
+    std::string kind;  // device, screen, click
+    std::string name;  // a button or axis, or the path of what is clicked
+    float value = 0;
+};
+
+std::optional<std::vector<InputLine>> readInputs(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        fmt::print(stderr, "{}: can't be read\n", file);
+        return std::nullopt;
+    }
+    std::vector<InputLine> lines;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        std::vector<std::string> parts;
+        for (std::string w; words >> w;) parts.push_back(w);
+        if (parts.empty()) continue;
+        InputLine line;
+        const auto fail = [&](std::string_view why) {
+            fmt::print(stderr, "{}:{}: {}\n", file, number, why);
+            return std::nullopt;
+        };
+        const std::string& f = parts[0];
+        if (std::from_chars(f.data(), f.data() + f.size(), line.frame).ptr != f.data() + f.size())
+            return fail("a line starts with a frame number");
+        if (parts.size() >= 2) line.kind = parts[1];
+        if (line.kind == "click" && parts.size() == 3) {
+            line.name = parts[2];
+        } else if ((line.kind == "device" || line.kind == "screen") && parts.size() == 4) {
+            line.name = parts[2];
+            const std::string& v = parts[3];
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), line.value);
+            if (ec != std::errc() || end != v.data() + v.size()) return fail("the value is a number");
+        } else {
+            return fail("wants FRAME device|screen NAME VALUE or FRAME click /Path");
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+/// Hands one recorded input to the engine's device layer, on-screen layer or interface.
+void feed(engine::Engine& engine, const InputLine& line) {
+    if (line.kind == "click") {
+        if (engine::Object* o = engine.find(line.name)) engine.interface().click(*o);
+    } else if (line.kind == "device") {
+        engine.input().device().set(line.name, line.value);
+    } else {
+        engine.input().screen().set(line.name, line.value);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Watches: /Path:Class.field, printed whenever the value changes.
+
+struct Watch {
+    std::string spec, path, className, field;
+    std::optional<std::string> last;
+};
+
+std::optional<Watch> parseWatch(const std::string& spec) {
+    const auto colon = spec.rfind(':');
+    const auto dot = colon == std::string::npos ? colon : spec.find('.', colon);
+    if (dot == std::string::npos || colon == 0) return std::nullopt;
+    return Watch{spec, spec.substr(0, colon), spec.substr(colon + 1, dot - colon - 1), spec.substr(dot + 1), {}};
+}
+
+std::string sample(engine::Engine& engine, const Watch& w) {
+    engine::Object* o = engine.find(w.path);
+    if (!o) return "none";
+    for (const auto& c : o->components())
+        if (c->className() == w.className) return engine::fieldText(*c, w.field).value_or("none");
+    return "none";
+}
+
+void watchAll(engine::Engine& engine, std::vector<Watch>& watches) {
+    for (Watch& w : watches) {
+        std::string now = sample(engine, w);
+        if (w.last == now) continue;
+        fmt::print("{{\"frame\": {}, \"kind\": \"watch\", \"name\": {}, \"value\": {}}}\n", engine.clock().frameCount(),
+                   jsonText(w.spec), jsonText(now));
+        w.last = std::move(now);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int listComponents() {
+    engine::Registry registry;
+    game::registerAll(registry);
+    for (const auto& entry : registry.entries()) {
+        auto component = entry.make();
+        std::string line = entry.name;
+        for (const auto& name : engine::fieldNames(*component)) line += " " + name;
+        fmt::print("{}\n", line);
+    }
+    return 0;
+}
+
+int check(const char* program, const std::string& data) {
+    auto session = openSession(program, data, 1);
+    if (!session) return 1;
+    const auto lines = session->check();
+    for (const auto& line : lines) fmt::print("{}\n", line);
+    if (!lines.empty()) return 1;
+    fmt::print("{} scenes ok\n", session->files().scenes().size());
+    return 0;
+}
+
+struct RunOptions {
+    std::string scene;
+    int frames = 600;
+    std::uint64_t seed = 1;
+    std::string prefs;
+    std::string inputs;
+    std::vector<std::string> watches;
+    std::string screenshot;
+};
+
+int run(const char* program, const std::string& data, const RunOptions& options) {
+    std::vector<InputLine> inputs;
+    if (!options.inputs.empty()) {
+        auto read = readInputs(options.inputs);
+        if (!read) return 1;
+        inputs = std::move(*read);
+        std::stable_sort(inputs.begin(), inputs.end(),
+                         [](const InputLine& a, const InputLine& b) { return a.frame < b.frame; });
+    }
+    std::vector<Watch> watches;
+    for (const auto& spec : options.watches) {
+        auto w = parseWatch(spec);
+        if (!w) {
+            fmt::print(stderr, "morvel-sim: --watch wants /Path:Class.field, not \"{}\"\n", spec);
+            return 1;
+        }
+        watches.push_back(std::move(*w));
+    }
+
+    auto session = openSession(program, data, options.seed);
+    if (!session) return 1;
+    engine::Engine& engine = session->engine();
+    if (!options.prefs.empty()) engine.prefs().open(options.prefs);
+    engine.tracer = [&](const engine::TraceEvent& e) { printEvent(engine.clock().frameCount(), e.kind, e.value); };
+    engine.log().sink = [&](std::string_view line) { printEvent(engine.clock().frameCount(), "log", line); };
+
+    if (!engine.scenes().start(options.scene)) return 1;
+    watchAll(engine, watches);
+    std::size_t next = 0;
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        for (; next < inputs.size() && inputs[next].frame <= std::uint64_t(frame); ++next) feed(engine, inputs[next]);
+        engine.advance(frameSeconds);
+        watchAll(engine, watches);
+    }
+    std::fflush(stdout);
+    std::string problem;
+    if (!options.screenshot.empty() &&
+        !platform::writeScreenshot(engine, {1280, 720}, session->assetFolder(), options.screenshot, problem)) {
+        fmt::print(stderr, "morvel-sim: {}\n", problem);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The game without a window."};
+    app.require_subcommand(1);
+
+    app.add_subcommand("components", "a line per class: its name, then the fields that it exposes");
+
+    std::string data;
+    auto* checkCommand = app.add_subcommand("check", "checks every scene and template");
+    checkCommand->add_option("--data", data, "a folder laid over data/");
+
+    RunOptions options;
+    auto* runCommand = app.add_subcommand("run", "runs a scene and prints what is heard as JSON lines");
+    runCommand->add_option("scene", options.scene, "the scene's name")->required();
+    runCommand->add_option("--data", data, "a folder laid over data/");
+    runCommand->add_option("--frames", options.frames, "frames of 1/60 s to run")->check(CLI::NonNegativeNumber);
+    runCommand->add_option("--seed", options.seed, "the random seed");
+    runCommand->add_option("--prefs", options.prefs, "a preferences file to read and write");
+    runCommand->add_option("--inputs", options.inputs, "lines FRAME device|screen NAME VALUE and FRAME click /Path");
+    runCommand->add_option("--watch", options.watches, "/Path:Class.field, printed when it changes");
+    runCommand->add_option("--screenshot", options.screenshot, "writes the last frame as the window shows it, as PNG");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+
+    if (app.got_subcommand("components")) return listComponents();
+    if (app.got_subcommand("check")) return check(argv[0], data);
+    return run(argv[0], data, options);
+}

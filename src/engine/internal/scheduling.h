@@ -42,8 +42,10 @@ private:
         Component* owner;
         double due = 0;
         std::uint64_t frame = 0;  // the frame in which the wait began
+        std::uint64_t startFrame = 0;
         bool waiting = false;
         bool ended = false;
+        bool firstWait = true;  // still at the first wait since it started
     };
     void destroy(std::map<std::uint64_t, Entry>::iterator it);
 

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <array>
+#include <box2d/box2d.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/bodies.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/ref.h"
+
+namespace engine {
+struct Settings;
+}
+
+namespace engine::detail {
+
+/// A body in the solver.
+struct BodyState {
+    Body* body;
+    b2Body* solid = nullptr;
+    std::uint64_t order;  // creation order of the body component
+    // What was last given to the solver, so that writing an unchanged value costs nothing.
+    BodyType type;
+    float mass;
+    float gravityScale;
+    bool freezeRotation;
+    Vec2 velocity;
+    float angularVelocity = 0;
+    bool massStale = true;
+    b2Vec2 position;  // where the solver and the object last agreed
+    float angle = 0;
+    bool nested = false;  // its object has a parent
+    std::uint64_t wroteBack = 0;
+    std::vector<ColliderState*> colliders;  // those that belong to it
+};
+
+struct ColliderState;
+
+/// One piece of a collider as the shape tests see it, in the frame of its anchor.
+struct Part {
+    ColliderState* owner = nullptr;
+    bool round = false;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2Fixture* fixture = nullptr;
+    int proxy = -1;
+    const b2Shape& shape() const { return round ? static_cast<const b2Shape&>(circle) : polygon; }
+};
+
+/// A collider in the world: its pieces, the body it belongs to, and the solid that carries it.
+struct ColliderState {
+    Collider* collider;
+    std::uint64_t order;
+    std::size_t index = 0;      // its place among the colliders in the world
+    BodyState* body = nullptr;  // none for a collider that stands still
+    b2Body* anchor = nullptr;   // the body's solid, or a fixed one of its own
+    int layer = 0;
+    int builtLayer = 0;  // the layer whose tree holds its pieces
+    bool trigger = false;
+    bool dirty = false;  // moved or changed since its contacts were last found
+    bool retired = false;
+    const OneWayPlatform* oneWay = nullptr;
+    float oneWayAngle = 0;
+    std::uint64_t stamp = 0;              // the last query that saw it
+    bool inside = false;                  // the last ray started inside it
+    std::vector<Collider::Piece> pieces;  // as last built
+    Vec2 scale;                           // of its object, as last built
+    Object::Affine placement;             // from the collider's object to its anchor, as last built
+    std::vector<std::unique_ptr<Part>> parts;
+    // Kept after the collider leaves the world, until its last contacts have been told.
+    Ref<Collider> keep;
+    Ref<Object> bodyObject;
+};
+
+struct VolumeState {
+    Volume* volume;  // none once it has left the world
+    std::uint64_t order;
+    Vec3 low, high;  // its box this step
+};
+
+/// The physics behind `Physics`: Box2D solves solid bodies; the engine finds every contact and
+/// answers queries from a tree of colliders per layer, with Box2D's shape tests.
+class World : public b2ContactFilter, public b2ContactListener {
+public:
+    World(Engine& engine, const Settings& settings);
+    ~World() override;
+
+    void step(double seconds);
+    void moved(Object& object);
+
+    void attach(Body& body);
+    void detach(Body& body);
+    void attach(Collider& collider);
+    void detach(Collider& collider);
+    void attach(Volume& volume);
+    void detach(Volume& volume);
+    /// The one-way platforms of an object changed: its colliders look again.
+    void platformsChanged(Object& object);
+
+    Overlaps overlap(const b2Shape& shape, LayerMask layers);
+    RayHit rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, bool reportInside);
+    void giveBack(std::vector<Collider*>* buffer);
+
+    // Box2D's questions and notices.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void EndContact(b2Contact* contact) override;
+
+private:
+    struct Pair {
+        ColliderState* low;
+        ColliderState* high;
+        bool trigger;
+        bool fresh = false;  // began in this step
+    };
+    struct Passing {
+        b2Contact* contact;
+        ColliderState* a;
+        ColliderState* b;
+    };
+    struct VolumePair {
+        VolumeState* low;
+        VolumeState* high;
+        bool fresh = false;
+    };
+    struct Push {
+        ColliderState* area;
+        BodyState* body;
+    };
+    struct Moving {
+        BodyState* body;
+        int depth;
+    };
+    enum class Heard { entered, staying, left };
+
+    bool meet(int a, int b) const;
+    b2DynamicTree& tree(int layer);
+    BodyState* nearestBody(const Object& object) const;
+    void build(ColliderState& c);
+    void unbuild(ColliderState& c);
+    void reanchor(ColliderState& c);
+    void reanchorBelow(Object& object);
+    void refreshBounds(ColliderState& c);
+    void markDirty(ColliderState& c);
+    void teleport(BodyState& b);
+    void follow(Object& object, bool moveBodies);
+    void sync();
+    void applyAreaForces();
+    void writeBack();
+    void findContacts();
+    void tell(Heard heard, const Pair& pair);
+    void tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObject, Collider& other);
+    void findVolumeContacts();
+    bool passing(const ColliderState* a, const ColliderState* b) const;
+    std::vector<Collider*>* borrow();
+
+    Engine& engine_;
+    const Settings& settings_;
+    b2World world_;
+    std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::vector<BodyState*> bodies_;  // in creation order
+    std::vector<ColliderState*> colliders_;
+    std::vector<ColliderState*> dirty_;
+    std::vector<std::unique_ptr<ColliderState>> retired_;  // left the world since the last step
+    std::vector<std::unique_ptr<ColliderState>> ending_;   // being told of their last contacts
+    std::vector<Pair> pairs_;                              // current contacts, by creation order of the two colliders
+    std::vector<Pair> found_;
+    std::vector<Pair> next_;
+    std::vector<Pair> merged_;
+    std::vector<Pair> left_;
+    std::vector<Passing> passing_;
+    std::vector<Push> pushes_;
+    std::vector<Moving> moving_;
+    std::vector<VolumeState*> volumes_;
+    std::vector<VolumeState*> volumesGone_;
+    std::vector<VolumePair> volumePairs_;
+    std::vector<VolumePair> volumeNext_;
+    std::vector<VolumeState*> sweep_;
+    std::vector<Collider::Piece> scratchPieces_;
+    std::vector<std::unique_ptr<std::vector<Collider*>>> buffers_;
+    std::vector<std::vector<Collider*>*> freeBuffers_;
+    std::uint64_t stamp_ = 0;
+    std::uint64_t steps_ = 0;
+    std::uint64_t bodyCount_ = 0;
+    double fastest_ = 0;  // the speed of the fastest moving body before this step
+    std::size_t nestedBodies_ = 0;
+    bool writingBack_ = false;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,969 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/internal/physics_world.h"
+#include "engine/internal/scheduling.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+
+namespace engine {
+
+namespace {
+
+b2Vec2 toSolver(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromSolver(b2Vec2 v) { return {v.x, v.y}; }
+
+b2BodyType solverType(BodyType type) {
+    switch (type) {
+        case BodyType::kinematic:
+            return b2_kinematicBody;
+        case BodyType::fixed:
+            return b2_staticBody;
+        case BodyType::dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+/// Where a body stands for its object: the object's position and angle (radians), without scale.
+b2Transform poseOf(const Object& object) {
+    return b2Transform(toSolver(object.position().xy()), b2Rot(object.angle() * degrees));
+}
+
+Object::Affine affineOf(const b2Transform& xf) {
+    Object::Affine t;
+    t.a = xf.q.c;
+    t.b = -xf.q.s;
+    t.c = xf.q.s;
+    t.d = xf.q.c;
+    t.tx = xf.p.x;
+    t.ty = xf.p.y;
+    return t;
+}
+
+/// The object's world transform with its scale taken out (rotation, mirroring and position), and
+/// the size of that scale on each axis.
+Object::Affine unscaled(const Object& object, Vec2& scale) {
+    const Vec2 s = object.worldScale();
+    scale = {std::abs(s.x), std::abs(s.y)};
+    Object::Affine inverse;
+    inverse.a = scale.x > 0 ? 1 / scale.x : 1;
+    inverse.d = scale.y > 0 ? 1 / scale.y : 1;
+    return object.worldTransform().then(inverse);
+}
+
+bool near(const Object::Affine& p, const Object::Affine& q) {
+    constexpr float tolerance = 1e-4f;
+    return std::abs(p.a - q.a) < tolerance && std::abs(p.b - q.b) < tolerance && std::abs(p.c - q.c) < tolerance &&
+           std::abs(p.d - q.d) < tolerance && std::abs(p.tx - q.tx) < tolerance && std::abs(p.ty - q.ty) < tolerance;
+}
+
+int depthOf(const Object& object) {
+    int depth = 0;
+    for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+/// Pieces smaller than this are left out: the solver cannot hold them.
+constexpr float smallest = 1e-3f;
+
+/// How far a body may move in one step without a sweep for walls: well under the thinnest wall and body.
+constexpr double tunnelling = 0.1;
+
+template <class F>
+void forEachBelow(Object& object, F&& visit) {
+    visit(object);
+    for (std::size_t i = 0; i < object.children().size(); ++i) forEachBelow(*object.children()[i], visit);
+}
+
+/// Calls `f` for each proxy of a tree that the box meets.
+template <class F>
+struct TreeQuery {
+    const b2DynamicTree* tree;
+    F f;
+    bool QueryCallback(int proxy) { return f(static_cast<detail::Part*>(tree->GetUserData(proxy))); }
+};
+
+template <class F>
+void query(const b2DynamicTree& tree, const b2AABB& box, F&& f) {
+    TreeQuery<F&> q{&tree, f};
+    tree.Query(&q, box);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Physics
+
+Physics::Physics(Engine& engine, const Settings& settings)
+    : world_(std::make_unique<detail::World>(engine, settings)) {}
+Physics::~Physics() = default;
+
+void Physics::step(double seconds) { world_->step(seconds); }
+void Physics::moved(Object& object) { world_->moved(object); }
+
+Overlaps Physics::overlapCircle(Vec2 centre, float radius, LayerMask layers) {
+    b2CircleShape circle;
+    const bool finite = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(radius);
+    circle.m_p = toSolver(centre);
+    circle.m_radius = finite && radius > 0 ? radius : 0;
+    return world_->overlap(circle, circle.m_radius > 0 ? layers : LayerMask{});
+}
+
+Overlaps Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask layers) {
+    b2PolygonShape box;
+    const float w = std::abs(size.x), h = std::abs(size.y);
+    const bool usable = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(w) && std::isfinite(h) &&
+                        std::isfinite(angle) && w > 0 && h > 0;
+    box.SetAsBox(usable ? w / 2 : 1, usable ? h / 2 : 1, toSolver(centre), usable ? angle * degrees : 0);
+    box.m_radius = 0;
+    return world_->overlap(box, usable ? layers : LayerMask{});
+}
+
+RayHit Physics::rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+    return world_->rayCast(origin, direction, distance, layers, queriesStartInColliders);
+}
+
+Overlaps::Overlaps(Overlaps&& other) noexcept
+    : world_(std::exchange(other.world_, nullptr)), found_(std::exchange(other.found_, nullptr)) {}
+
+Overlaps::~Overlaps() {
+    if (world_ && found_) world_->giveBack(found_);
+}
+
+namespace detail {
+
+// ---------------------------------------------------------------------------------------------
+// World: bodies, colliders and their place in the trees
+
+World::World(Engine& engine, const Settings& settings)
+    : engine_(engine), settings_(settings), world_(toSolver(settings.gravity)) {
+    world_.SetContactFilter(this);
+    world_.SetContactListener(this);
+}
+
+World::~World() {
+    world_.SetContactListener(nullptr);
+    for (ColliderState* c : colliders_) {
+        c->collider->state_ = nullptr;
+        delete c;
+    }
+    for (BodyState* b : bodies_) {
+        b->body->state_ = nullptr;
+        delete b;
+    }
+    for (VolumeState* v : volumes_) {
+        v->volume->state_ = nullptr;
+        delete v;
+    }
+    for (VolumeState* v : volumesGone_) delete v;
+    // Last, as these may hold the last reference to removed objects.
+    retired_.clear();
+    ending_.clear();
+}
+
+bool World::meet(int a, int b) const { return settings_.layersMeet(a, b) || settings_.layersMeet(b, a); }
+
+b2DynamicTree& World::tree(int layer) {
+    auto& t = trees_[std::size_t(std::clamp(layer, 0, 31))];
+    if (!t) t = std::make_unique<b2DynamicTree>();
+    return *t;
+}
+
+BodyState* World::nearestBody(const Object& object) const {
+    for (const Object* o = &object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* b = dynamic_cast<Body*>(c.get()); b && b->state_) return b->state_;
+    return nullptr;
+}
+
+void World::attach(Body& body) {
+    if (body.state_) return;
+    Object& object = body.object();
+    auto* b = new BodyState{&body};
+    b->order = ++bodyCount_;
+    b->type = body.type;
+    b->mass = body.mass;
+    b->gravityScale = body.gravityScale;
+    b->freezeRotation = body.freezeRotation;
+    b->velocity = body.velocity;
+    b->angularVelocity = body.angularVelocity;
+    const b2Transform pose = poseOf(object);
+    b2BodyDef def;
+    def.type = solverType(body.type);
+    def.position = pose.p;
+    def.angle = pose.q.GetAngle();
+    def.linearVelocity = toSolver(body.velocity);
+    def.angularVelocity = body.angularVelocity * degrees;
+    def.fixedRotation = body.freezeRotation;
+    def.gravityScale = body.gravityScale;
+    b->solid = world_.CreateBody(&def);
+    b->position = b->solid->GetPosition();
+    b->angle = b->solid->GetAngle();
+    b->nested = object.parent() != nullptr;
+    if (b->nested) ++nestedBodies_;
+    body.state_ = b;
+    bodies_.push_back(b);
+    reanchorBelow(object);
+    b->massStale = true;
+}
+
+void World::detach(Body& body) {
+    BodyState* b = body.state_;
+    if (!b) return;
+    body.state_ = nullptr;
+    std::erase(bodies_, b);
+    if (b->nested) --nestedBodies_;
+    const std::vector<ColliderState*> carried = b->colliders;
+    for (ColliderState* c : carried) reanchor(*c);
+    world_.DestroyBody(b->solid);
+    delete b;
+}
+
+void World::attach(Collider& collider) {
+    if (collider.state_) return;
+    Object& object = collider.object();
+    auto* c = new ColliderState{&collider, collider.order()};
+    c->layer = object.layer();
+    c->trigger = collider.trigger;
+    collider.state_ = c;
+    c->index = colliders_.size();
+    colliders_.push_back(c);
+    c->body = nearestBody(object);
+    platformsChanged(object);
+    build(*c);
+    markDirty(*c);
+}
+
+void World::detach(Collider& collider) {
+    ColliderState* c = collider.state_;
+    if (!c) return;
+    collider.state_ = nullptr;
+    unbuild(*c);
+    ColliderState* last = colliders_.back();
+    colliders_[c->index] = last;
+    last->index = c->index;
+    colliders_.pop_back();
+    std::erase_if(passing_, [c](const Passing& p) { return p.a == c || p.b == c; });
+    c->keep = &collider;
+    c->bodyObject = c->body ? &c->body->body->object() : nullptr;
+    c->body = nullptr;
+    c->retired = true;
+    retired_.emplace_back(c);
+}
+
+void World::platformsChanged(Object& object) {
+    const OneWayPlatform* platform = nullptr;
+    for (const auto& component : object.components())
+        if (auto* p = dynamic_cast<OneWayPlatform*>(component.get()); p && p->enabled()) {
+            platform = p;
+            break;
+        }
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->state_) {
+            ColliderState& c = *collider->state_;
+            c.oneWay = platform;
+            c.oneWayAngle = platform ? platform->offsetAngle : 0;
+            if (c.anchor)
+                for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        }
+}
+
+void World::build(ColliderState& c) {
+    Collider& collider = *c.collider;
+    Object& object = collider.object();
+    const Object::Affine frame = unscaled(object, c.scale);
+    c.pieces.clear();
+    collider.outline(c.pieces, c.scale);
+    if (c.body) {
+        c.anchor = c.body->solid;
+        c.body->colliders.push_back(&c);
+        c.body->massStale = true;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        const b2Transform pose = poseOf(object);
+        def.position = pose.p;
+        def.angle = pose.q.GetAngle();
+        c.anchor = world_.CreateBody(&def);
+    }
+    c.placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
+    for (const Collider::Piece& piece : c.pieces) {
+        auto part = std::make_unique<Part>();
+        part->owner = &c;
+        const Vec2 centre = c.placement.apply(piece.centre);
+        if (piece.shape == Collider::Piece::Shape::circle) {
+            if (!(piece.radius >= smallest)) continue;
+            part->round = true;
+            part->circle.m_p = toSolver(centre);
+            part->circle.m_radius = piece.radius;
+        } else {
+            if (!(std::abs(piece.size.x) >= smallest && std::abs(piece.size.y) >= smallest)) continue;
+            const Vec2 axis = c.placement.applyDirection({1, 0});
+            part->polygon.SetAsBox(std::abs(piece.size.x) / 2, std::abs(piece.size.y) / 2, toSolver(centre),
+                                   std::atan2(axis.y, axis.x));
+        }
+        if (!c.trigger) {
+            b2FixtureDef def;
+            def.shape = &part->shape();
+            def.density = 1;
+            def.userData.pointer = reinterpret_cast<std::uintptr_t>(part.get());
+            part->fixture = c.anchor->CreateFixture(&def);
+        }
+        c.parts.push_back(std::move(part));
+    }
+    c.builtLayer = c.layer;
+    refreshBounds(c);
+}
+
+void World::unbuild(ColliderState& c) {
+    for (auto& part : c.parts) {
+        if (part->fixture) c.anchor->DestroyFixture(part->fixture);
+        if (part->proxy >= 0) tree(c.builtLayer).DestroyProxy(part->proxy);
+    }
+    c.parts.clear();
+    if (c.body) {
+        std::erase(c.body->colliders, &c);
+        c.body->massStale = true;
+    } else if (c.anchor) {
+        world_.DestroyBody(c.anchor);
+    }
+    c.anchor = nullptr;
+}
+
+void World::reanchor(ColliderState& c) {
+    BodyState* body = nearestBody(c.collider->object());
+    if (body == c.body && c.anchor) return;
+    unbuild(c);
+    c.body = body;
+    build(c);
+    markDirty(c);
+}
+
+void World::reanchorBelow(Object& object) {
+    forEachBelow(object, [&](Object& o) {
+        for (std::size_t i = 0; i < o.components().size(); ++i)
+            if (auto* collider = dynamic_cast<Collider*>(o.components()[i].get()); collider && collider->state_)
+                reanchor(*collider->state_);
+    });
+}
+
+void World::refreshBounds(ColliderState& c) {
+    const b2Transform& xf = c.anchor->GetTransform();
+    b2DynamicTree& t = tree(c.builtLayer);
+    for (auto& part : c.parts) {
+        b2AABB box;
+        part->shape().ComputeAABB(&box, xf, 0);
+        if (part->proxy < 0)
+            part->proxy = t.CreateProxy(box, part.get());
+        else
+            t.MoveProxy(part->proxy, box, b2Vec2_zero);
+    }
+}
+
+void World::markDirty(ColliderState& c) {
+    if (c.dirty) return;
+    c.dirty = true;
+    dirty_.push_back(&c);
+}
+
+void World::teleport(BodyState& b) {
+    const b2Transform pose = poseOf(b.body->object());
+    b.solid->SetTransform(pose.p, pose.q.GetAngle());
+    b.position = b.solid->GetPosition();
+    b.angle = b.solid->GetAngle();
+    b.solid->SetAwake(true);
+    for (b2ContactEdge* e = b.solid->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    for (ColliderState* c : b.colliders) {
+        refreshBounds(*c);
+        markDirty(*c);
+    }
+}
+
+void World::moved(Object& object) {
+    if (writingBack_) return;
+    forEachBelow(object, [&](Object& o) {
+        const auto& components = o.components();
+        // Bodies first, so that their colliders measure themselves against where the body now is.
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (auto* body = dynamic_cast<Body*>(components[i].get()); body && body->state_) {
+                BodyState& b = *body->state_;
+                const bool nested = o.parent() != nullptr;
+                if (nested && !b.nested) ++nestedBodies_;
+                if (!nested && b.nested) --nestedBodies_;
+                b.nested = nested;
+                teleport(b);
+            }
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            auto* collider = dynamic_cast<Collider*>(components[i].get());
+            if (!collider || !collider->state_) continue;
+            ColliderState& c = *collider->state_;
+            if (o.layer() != c.layer) {
+                unbuild(c);
+                c.layer = o.layer();
+                build(c);
+                markDirty(c);
+                continue;
+            }
+            if (nearestBody(o) != c.body) {
+                reanchor(c);
+                continue;
+            }
+            if (!c.body) {
+                const b2Transform pose = poseOf(o);
+                c.anchor->SetTransform(pose.p, pose.q.GetAngle());
+                for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+            }
+            Vec2 scale;
+            const Object::Affine frame = unscaled(o, scale);
+            const Object::Affine placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
+            if (!near(placement, c.placement) || scale != c.scale) {
+                unbuild(c);
+                build(c);
+            } else {
+                refreshBounds(c);
+            }
+            markDirty(c);
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// A step
+
+void World::step(double seconds) {
+    ++steps_;
+    applyAreaForces();
+    sync();
+    // Sweeping every contact for tunnelling costs more than the rest of the step in a large crowd, so
+    // it runs only in steps in which some body moves far enough to pass through a wall.
+    const double gravity = double(b2Vec2(world_.GetGravity()).Length());
+    const double reach = fastest_ * seconds + gravity * seconds * seconds;
+    world_.SetContinuousPhysics(reach > tunnelling);
+    world_.Step(float(seconds), 8, 3);
+    writeBack();
+    findContacts();
+    findVolumeContacts();
+}
+
+void World::sync() {
+    fastest_ = 0;
+    for (BodyState* b : bodies_) {
+        Body& body = *b->body;
+        b2Body& solid = *b->solid;
+        if (body.type != b->type) {
+            b->type = body.type;
+            solid.SetType(solverType(body.type));
+            b->massStale = true;
+        }
+        if (body.freezeRotation != b->freezeRotation) {
+            b->freezeRotation = body.freezeRotation;
+            solid.SetFixedRotation(body.freezeRotation);
+            b->massStale = true;
+        }
+        if (body.gravityScale != b->gravityScale) {
+            b->gravityScale = body.gravityScale;
+            solid.SetGravityScale(body.gravityScale);
+        }
+        if (body.mass != b->mass) {
+            b->mass = body.mass;
+            b->massStale = true;
+        }
+        if (b->massStale && b->type == BodyType::dynamic) {
+            solid.ResetMassData();
+            b2MassData data;
+            solid.GetMassData(&data);
+            const float mass = body.mass > 0 ? body.mass : 1;
+            if (data.mass > 0) data.I *= mass / data.mass;
+            data.mass = mass;
+            solid.SetMassData(&data);
+        }
+        b->massStale = false;
+        if (b->type != BodyType::fixed) {
+            if (body.velocity != b->velocity) {
+                b->velocity = body.velocity;
+                solid.SetLinearVelocity(toSolver(body.velocity));
+            }
+            if (body.angularVelocity != b->angularVelocity) {
+                b->angularVelocity = body.angularVelocity;
+                solid.SetAngularVelocity(body.angularVelocity * degrees);
+            }
+        }
+        if (b->type == BodyType::dynamic && solid.IsAwake()) {
+            // What the step will add of the pending force counts too, as well as the speed now.
+            const float pushed = solid.GetMass() > 0 ? body.force_.length() / solid.GetMass() : 0;
+            fastest_ = std::max(fastest_, double(solid.GetLinearVelocity().Length()) + double(pushed) * 0.1);
+        }
+        if (body.force_ != Vec2{}) {
+            if (b->type == BodyType::dynamic) solid.ApplyForceToCenter(toSolver(body.force_), true);
+            body.force_ = {};
+        }
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderState& c = *colliders_[i];
+        Collider& collider = *c.collider;
+        const int layer = collider.object().layer();
+        bool rebuild = layer != c.layer || collider.trigger != c.trigger;
+        if (!rebuild) {
+            scratchPieces_.clear();
+            collider.outline(scratchPieces_, c.scale);
+            rebuild = scratchPieces_ != c.pieces;
+        }
+        if (rebuild) {
+            unbuild(c);
+            c.layer = layer;
+            c.trigger = collider.trigger;
+            build(c);
+            markDirty(c);
+        }
+        if (c.oneWay && c.oneWay->offsetAngle != c.oneWayAngle) {
+            c.oneWayAngle = c.oneWay->offsetAngle;
+            for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        }
+    }
+}
+
+void World::applyAreaForces() {
+    pushes_.clear();
+    for (const Pair& p : pairs_) {
+        if (!p.trigger || p.low->retired || p.high->retired) continue;
+        for (int side = 0; side < 2; ++side) {
+            ColliderState* area = side == 0 ? p.low : p.high;
+            ColliderState* other = side == 0 ? p.high : p.low;
+            if (!area->trigger || !other->body || other->body->type != BodyType::dynamic) continue;
+            const AreaForce* force = area->collider->object().get<AreaForce>();
+            if (!force || !force->activeAndEnabled()) continue;
+            pushes_.push_back({area, other->body});
+        }
+    }
+    // A body pushed by one area through several colliders is pushed once.
+    std::sort(pushes_.begin(), pushes_.end(), [](const Push& x, const Push& y) {
+        return x.area->order != y.area->order ? x.area->order < y.area->order : x.body->order < y.body->order;
+    });
+    pushes_.erase(std::unique(pushes_.begin(), pushes_.end(),
+                              [](const Push& x, const Push& y) { return x.area == y.area && x.body == y.body; }),
+                  pushes_.end());
+    for (const Push& push : pushes_) {
+        const Object& object = push.area->collider->object();
+        const AreaForce& force = *object.get<AreaForce>();
+        Vec2 direction = object.directionToWorld({std::cos(force.angle * degrees), std::sin(force.angle * degrees)});
+        const float length = direction.length();
+        if (length <= 0) continue;
+        direction = direction / length;
+        float magnitude = force.magnitude;
+        if (force.variation != 0) magnitude += engine_.random().range(-force.variation, force.variation);
+        push.body->body->addForce(direction * magnitude);
+    }
+}
+
+void World::writeBack() {
+    moving_.clear();
+    for (BodyState* b : bodies_) {
+        if (b->type == BodyType::fixed) continue;
+        const b2Body& solid = *b->solid;
+        b->velocity = fromSolver(solid.GetLinearVelocity());
+        b->angularVelocity = solid.GetAngularVelocity() / degrees;
+        b->body->velocity = b->velocity;
+        b->body->angularVelocity = b->angularVelocity;
+        if (solid.GetPosition() != b->position || solid.GetAngle() != b->angle)
+            moving_.push_back({b, depthOf(b->body->object())});
+    }
+    // Parents before their children, so that a child written back stays where its body is.
+    std::sort(moving_.begin(), moving_.end(), [](const Moving& x, const Moving& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.body->order < y.body->order;
+    });
+    writingBack_ = true;
+    for (const Moving& m : moving_) {
+        BodyState& b = *m.body;
+        Object& object = b.body->object();
+        b.position = b.solid->GetPosition();
+        b.angle = b.solid->GetAngle();
+        object.setPosition({fromSolver(b.position), object.position().z});
+        if (!b.freezeRotation) object.setAngle(b.angle / degrees);
+        b.wroteBack = steps_;
+        for (ColliderState* c : b.colliders) {
+            refreshBounds(*c);
+            markDirty(*c);
+        }
+    }
+    writingBack_ = false;
+    // Bodies carried by a moving parent, but not moving themselves, go where their object now is.
+    if (nestedBodies_ == 0 || moving_.empty()) return;
+    for (BodyState* b : bodies_) {
+        if (!b->nested || b->wroteBack == steps_) continue;
+        const b2Transform pose = poseOf(b->body->object());
+        if (b2DistanceSquared(pose.p, b->position) > 1e-10f || std::abs(pose.q.GetAngle() - b->angle) > 1e-5f)
+            teleport(*b);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+bool World::passing(const ColliderState* a, const ColliderState* b) const {
+    for (const Passing& p : passing_)
+        if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return true;
+    return false;
+}
+
+void World::findContacts() {
+    // Colliders that left the world since the last step end their contacts now.
+    ending_.swap(retired_);
+    retired_.clear();
+    const auto before = [](const Pair& x, const Pair& y) {
+        if (x.low->order != y.low->order) return x.low->order < y.low->order;
+        if (x.high->order != y.high->order) return x.high->order < y.high->order;
+        return x.trigger < y.trigger;
+    };
+
+    // Contacts between colliders that neither moved nor changed hold as they were.
+    next_.clear();
+    for (const Pair& p : pairs_)
+        if (!p.low->retired && !p.high->retired && !p.low->dirty && !p.high->dirty) next_.push_back(p);
+
+    // Look again around every collider that moved or changed.
+    found_.clear();
+    const int layers = int(std::min<std::size_t>(settings_.layers.size(), trees_.size()));
+    for (ColliderState* c : dirty_) {
+        if (c->retired) continue;
+        const b2Transform& xfc = c->anchor->GetTransform();
+        for (const auto& part : c->parts) {
+            b2AABB box;
+            part->shape().ComputeAABB(&box, xfc, 0);
+            for (int layer = 0; layer < layers; ++layer) {
+                if (!trees_[std::size_t(layer)] || !meet(c->layer, layer)) continue;
+                query(*trees_[std::size_t(layer)], box, [&](Part* other) {
+                    ColliderState* d = other->owner;
+                    if (d == c || (d->dirty && d->order < c->order)) return true;
+                    if (!c->body && !d->body) return true;
+                    if (c->body && c->body == d->body) return true;
+                    const bool trigger = c->trigger || d->trigger;
+                    if (!trigger && passing(c, d)) return true;
+                    if (!b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform()))
+                        return true;
+                    const bool lower = c->order < d->order;
+                    found_.push_back({lower ? c : d, lower ? d : c, trigger});
+                    return true;
+                });
+            }
+        }
+    }
+    for (ColliderState* c : dirty_) c->dirty = false;
+    dirty_.clear();
+    std::sort(found_.begin(), found_.end(), before);
+    found_.erase(std::unique(found_.begin(), found_.end(),
+                             [](const Pair& x, const Pair& y) {
+                                 return x.low == y.low && x.high == y.high && x.trigger == y.trigger;
+                             }),
+                 found_.end());
+    merged_.clear();
+    std::merge(next_.begin(), next_.end(), found_.begin(), found_.end(), std::back_inserter(merged_), before);
+
+    // What ended: pairs of the last step that are gone, in order.
+    left_.clear();
+    std::size_t j = 0;
+    for (const Pair& p : pairs_) {
+        if (!p.low->retired && !p.high->retired) {
+            while (j < merged_.size() && before(merged_[j], p)) merged_[j++].fresh = true;
+            if (j < merged_.size() && !before(p, merged_[j])) {
+                merged_[j++].fresh = false;
+                continue;
+            }
+        }
+        left_.push_back(p);
+    }
+    for (; j < merged_.size(); ++j) merged_[j].fresh = true;
+    pairs_.swap(merged_);
+
+    for (const Pair& p : left_) tell(Heard::left, p);
+    // Contacts heard may switch colliders off or create new ones; those wait for the next step.
+    const std::size_t count = pairs_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Pair p = pairs_[i];
+        if (p.fresh) {
+            if (p.low->retired || p.high->retired) continue;
+            tell(Heard::entered, p);
+        }
+        if (p.low->retired || p.high->retired) continue;
+        tell(Heard::staying, p);
+    }
+    ending_.clear();
+}
+
+void World::tell(Heard heard, const Pair& pair) {
+    const auto bodyObject = [](const ColliderState& c) -> Object* {
+        if (c.retired) return c.bodyObject.get();
+        return c.body ? &c.body->body->object() : nullptr;
+    };
+    Collider& low = *pair.low->collider;
+    Collider& high = *pair.high->collider;
+    tellSide(heard, pair.trigger, low, bodyObject(*pair.low), high);
+    tellSide(heard, pair.trigger, high, bodyObject(*pair.high), low);
+}
+
+void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObject, Collider& other) {
+    const auto tellObject = [&](Object& object) {
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component& c = *object.components()[i];
+            if (!Dispatch::live(c)) continue;
+            switch (heard) {
+                case Heard::entered:
+                    trigger ? Dispatch::triggerEntered(c, other) : Dispatch::touchStarted(c, other);
+                    break;
+                case Heard::staying:
+                    trigger ? Dispatch::triggerStaying(c, other) : Dispatch::touching(c, other);
+                    break;
+                case Heard::left:
+                    trigger ? Dispatch::triggerLeft(c, other) : Dispatch::touchEnded(c, other);
+                    break;
+            }
+        }
+    };
+    tellObject(self.object());
+    if (bodyObject && bodyObject != &self.object()) tellObject(*bodyObject);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Box2D's questions: which pairs may touch, and which contacts a one-way platform lets through
+
+bool World::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const auto* pa = reinterpret_cast<const Part*>(a->GetUserData().pointer);
+    const auto* pb = reinterpret_cast<const Part*>(b->GetUserData().pointer);
+    return pa && pb && meet(pa->owner->layer, pb->owner->layer);
+}
+
+void World::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const auto* pa = reinterpret_cast<const Part*>(contact->GetFixtureA()->GetUserData().pointer);
+    const auto* pb = reinterpret_cast<const Part*>(contact->GetFixtureB()->GetUserData().pointer);
+    ColliderState* a = pa->owner;
+    ColliderState* b = pb->owner;
+    if (!a->oneWay == !b->oneWay) return;
+    for (const Passing& p : passing_)
+        if (p.contact == contact) {
+            contact->SetEnabled(false);
+            return;
+        }
+    const ColliderState& platform = a->oneWay ? *a : *b;
+    const ColliderState& rider = a->oneWay ? *b : *a;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const b2Vec2 normal = a->oneWay ? manifold.normal : -manifold.normal;  // from the platform to the rider
+    const b2Rot turn(platform.oneWayAngle * degrees);
+    const b2Vec2 up = b2Mul(turn, toSolver(platform.collider->object().up()));
+    const b2Vec2 closing = rider.anchor->GetLinearVelocity() - platform.anchor->GetLinearVelocity();
+    // Solid only for what comes down onto the solid side; anything else passes until the two part.
+    const bool fromAbove = b2Dot(normal, up) > 0.5f && b2Dot(closing, up) < 0.5f;
+    if (fromAbove) return;
+    passing_.push_back({contact, a, b});
+    contact->SetEnabled(false);
+}
+
+void World::EndContact(b2Contact* contact) {
+    std::erase_if(passing_, [contact](const Passing& p) { return p.contact == contact; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::vector<Collider*>* World::borrow() {
+    if (freeBuffers_.empty()) {
+        buffers_.push_back(std::make_unique<std::vector<Collider*>>());
+        buffers_.back()->reserve(64);
+        freeBuffers_.reserve(buffers_.size());
+        return buffers_.back().get();
+    }
+    std::vector<Collider*>* buffer = freeBuffers_.back();
+    freeBuffers_.pop_back();
+    return buffer;
+}
+
+void World::giveBack(std::vector<Collider*>* buffer) {
+    buffer->clear();
+    freeBuffers_.push_back(buffer);
+}
+
+Overlaps World::overlap(const b2Shape& shape, LayerMask layers) {
+    std::vector<Collider*>* found = borrow();
+    const std::uint64_t stamp = ++stamp_;
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    shape.ComputeAABB(&box, identity, 0);
+    for (std::size_t layer = 0; layer < trees_.size(); ++layer) {
+        if (!trees_[layer] || !layers.has(int(layer))) continue;
+        query(*trees_[layer], box, [&](Part* part) {
+            ColliderState& c = *part->owner;
+            if (c.stamp == stamp) return true;
+            bool overlaps;
+            if (part->round) {
+                overlaps = b2TestOverlap(&shape, 0, &part->circle, 0, identity, c.anchor->GetTransform());
+            } else {
+                // The outline as written, without the solver's thin skin.
+                b2PolygonShape core = part->polygon;
+                core.m_radius = 0;
+                overlaps = b2TestOverlap(&shape, 0, &core, 0, identity, c.anchor->GetTransform());
+            }
+            if (overlaps) {
+                c.stamp = stamp;
+                found->push_back(c.collider);
+            }
+            return true;
+        });
+    }
+    std::sort(found->begin(), found->end(),
+              [](const Collider* x, const Collider* y) { return x->order() < y->order(); });
+    return Overlaps(this, found);
+}
+
+namespace {
+template <class F>
+struct TreeRay {
+    const b2DynamicTree* tree;
+    F f;
+    float RayCastCallback(const b2RayCastInput& input, int proxy) {
+        return f(input, static_cast<Part*>(tree->GetUserData(proxy)));
+    }
+};
+}  // namespace
+
+RayHit World::rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers, bool reportInside) {
+    RayHit hit;
+    const float length = direction.length();
+    if (!(length > 0) || !(distance > 0) || !std::isfinite(distance) || !std::isfinite(origin.x) ||
+        !std::isfinite(origin.y))
+        return hit;
+    const Vec2 along = direction / length;
+    b2RayCastInput input;
+    input.p1 = toSolver(origin);
+    input.p2 = toSolver(origin + along * distance);
+    input.maxFraction = 1;
+    const std::uint64_t stamp = ++stamp_;
+    float best = 2;
+    const ColliderState* bestCollider = nullptr;
+    b2Vec2 bestNormal(0, 0);
+    const auto visit = [&](const b2RayCastInput& in, Part* part) -> float {
+        ColliderState& c = *part->owner;
+        const b2Transform& xf = c.anchor->GetTransform();
+        if (c.stamp != stamp) {
+            c.stamp = stamp;
+            c.inside = false;
+            for (const auto& p : c.parts)
+                if (p->shape().TestPoint(xf, input.p1)) c.inside = true;
+        }
+        if (c.inside) {
+            if (!reportInside) return in.maxFraction;
+            if (best > 0 || (bestCollider && c.order < bestCollider->order)) {
+                best = 0;
+                bestCollider = &c;
+                bestNormal = -toSolver(along);
+            }
+            return 0;
+        }
+        b2RayCastOutput out;
+        if (!part->shape().RayCast(&out, in, xf, 0)) return in.maxFraction;
+        if (out.fraction < best || (out.fraction == best && bestCollider && c.order < bestCollider->order)) {
+            best = out.fraction;
+            bestCollider = &c;
+            bestNormal = out.normal;
+        }
+        return out.fraction;
+    };
+    for (std::size_t layer = 0; layer < trees_.size() && best > 0; ++layer) {
+        if (!trees_[layer] || !layers.has(int(layer))) continue;
+        TreeRay<decltype(visit)&> ray{trees_[layer].get(), visit};
+        b2RayCastInput in = input;
+        in.maxFraction = std::min(1.0f, best);
+        trees_[layer]->RayCast(&ray, in);
+    }
+    if (!bestCollider) return hit;
+    hit.collider = bestCollider->collider;
+    hit.distance = best * distance;
+    hit.point = origin + along * hit.distance;
+    hit.normal = fromSolver(bestNormal);
+    return hit;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Three-dimensional volumes
+
+void World::attach(Volume& volume) {
+    if (volume.state_) return;
+    auto* v = new VolumeState{&volume, volume.order()};
+    volume.state_ = v;
+    volumes_.push_back(v);
+}
+
+void World::detach(Volume& volume) {
+    VolumeState* v = volume.state_;
+    if (!v) return;
+    volume.state_ = nullptr;
+    v->volume = nullptr;
+    std::erase(volumes_, v);
+    volumesGone_.push_back(v);
+}
+
+void World::findVolumeContacts() {
+    for (VolumeState* v : volumes_) {
+        const Object& object = v->volume->object();
+        const Vec2 scale = object.worldScale();
+        const Vec2 centre = object.toWorld(v->volume->offset.xy());
+        const float z = object.position().z + v->volume->offset.z;
+        const Vec3 half{std::abs(v->volume->size.x * scale.x) / 2, std::abs(v->volume->size.y * scale.y) / 2,
+                        std::abs(v->volume->size.z) / 2};
+        v->low = {centre.x - half.x, centre.y - half.y, z - half.z};
+        v->high = {centre.x + half.x, centre.y + half.y, z + half.z};
+    }
+    sweep_ = volumes_;
+    std::sort(sweep_.begin(), sweep_.end(), [](const VolumeState* a, const VolumeState* b) {
+        return a->low.x != b->low.x ? a->low.x < b->low.x : a->order < b->order;
+    });
+    volumeNext_.clear();
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        VolumeState* a = sweep_[i];
+        for (std::size_t k = i + 1; k < sweep_.size() && sweep_[k]->low.x < a->high.x; ++k) {
+            VolumeState* b = sweep_[k];
+            if (!(a->low.y < b->high.y && b->low.y < a->high.y && a->low.z < b->high.z && b->low.z < a->high.z))
+                continue;
+            if (!meet(a->volume->object().layer(), b->volume->object().layer())) continue;
+            const bool lower = a->order < b->order;
+            volumeNext_.push_back({lower ? a : b, lower ? b : a});
+        }
+    }
+    const auto before = [](const VolumePair& x, const VolumePair& y) {
+        return x.low->order != y.low->order ? x.low->order < y.low->order : x.high->order < y.high->order;
+    };
+    std::sort(volumeNext_.begin(), volumeNext_.end(), before);
+    std::size_t j = 0;
+    for (VolumePair& p : volumeNext_) {
+        while (j < volumePairs_.size() && before(volumePairs_[j], p)) ++j;
+        p.fresh = !(j < volumePairs_.size() && volumePairs_[j].low == p.low && volumePairs_[j].high == p.high);
+    }
+    volumePairs_.swap(volumeNext_);
+    for (VolumeState* v : volumesGone_) delete v;
+    volumesGone_.clear();
+
+    const auto tellObject = [](Object& object, Volume& other, bool entered) {
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component& c = *object.components()[i];
+            if (!Dispatch::live(c)) continue;
+            entered ? Dispatch::volumeEntered(c, other) : Dispatch::volumeStaying(c, other);
+        }
+    };
+    const std::size_t count = volumePairs_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const VolumePair p = volumePairs_[i];
+        for (const bool entered : {true, false}) {
+            if (entered && !p.fresh) continue;
+            if (!p.low->volume || !p.high->volume) break;
+            tellObject(p.low->volume->object(), *p.high->volume, entered);
+            if (!p.low->volume || !p.high->volume) break;
+            tellObject(p.high->volume->object(), *p.low->volume, entered);
+        }
+    }
+}
+
+}  // namespace detail
+}  // namespace engine

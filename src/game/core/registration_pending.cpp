@@ -1,0 +1,9 @@
+// Families whose classes are still to come register nothing yet.
+#include "game/core/registration.h"
+
+namespace game {
+void registerPlayer(engine::Registry&) {}
+void registerCombat(engine::Registry&) {}
+void registerAudio(engine::Registry&) {}
+void registerCamera(engine::Registry&) {}
+}  // namespace game
