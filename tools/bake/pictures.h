@@ -49,8 +49,8 @@ struct SheetSource {
     std::string path;
     int cellWidth = 0, cellHeight = 0;
     int pivotX = 0, pivotY = 0;  // the point drawn on the object, in pixels from the cell's top left
-    char outline = 0;  // drawn around every figure; 0 for none
-    std::string like;  // a sheet whose parts and frames this one takes, with its colours swapped
+    char outline = 0;            // drawn around every figure; 0 for none
+    std::string like;            // a sheet whose parts and frames this one takes, with its colours swapped
     std::map<char, char> swaps;
     std::map<std::string, Part> parts;
     std::vector<Frame> frames;
