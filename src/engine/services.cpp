@@ -20,6 +20,8 @@ std::string_view resultName(AnalyticsResult result) {
             return "too large";
         case AnalyticsResult::invalid:
             return "invalid";
+        case AnalyticsResult::notRecorded:
+            return "not recorded";
     }
     return "invalid";
 }

@@ -61,7 +61,8 @@ public:
 
 using AnalyticsValue = std::variant<int, float, std::string>;
 using AnalyticsData = std::map<std::string, AnalyticsValue, std::less<>>;
-enum class AnalyticsResult : int { sent, notReady, switchedOff, tooLarge, invalid };
+/// `notRecorded`: the service could not keep the event (a failed write).
+enum class AnalyticsResult : int { sent, notReady, switchedOff, tooLarge, invalid, notRecorded };
 /// The result as the debug log shows it: "sent", "not ready" and so on.
 std::string_view resultName(AnalyticsResult result);
 
