@@ -19,8 +19,10 @@
 #include "engine/services.h"
 #include "platform/house_services.h"
 #include "platform/input_feed.h"
+#include "platform/local_analytics.h"
 #include "platform/painter.h"
 #include "platform/screenshot.h"
+#include "platform/sound_output.h"
 #include "platform/window.h"
 
 namespace {
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         return fail(fmt::format("no display: {}", SDL_GetError()));
-    const bool sound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool hasSound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     IMG_Init(IMG_INIT_PNG);
 
     const auto folders = app::dataFolders(argv[0], data);
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
     if (!session) return fail("the game's data can't be read");
     engine::Engine& engine = session->engine();
     if (verbose) engine.log().sink = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
-    if (!sound) engine.log().write("No sound device; the game runs silent");
+    if (!hasSound) engine.log().write("No sound device; the game runs silent");
 
     const std::string font = platform::findGameFont();
     if (font.empty()) return fail("the game's font, DotGothic16, is not installed");
@@ -125,6 +127,10 @@ int main(int argc, char** argv) {
     engine.prefs().open(prefsFile);
     if (error || !engine.prefs().saving())
         messages.add("Progress is not being saved: " + prefsFile + " can't be written");
+    engine.services().setAnalytics(
+        std::make_unique<platform::LocalAnalytics>(platform::LocalAnalytics::besidePreferences(prefsFile)));
+    // Without a sound device the game runs silent; the clips' lengths are still known.
+    platform::SoundOutput sound(engine, session->assetFolder() + "/sounds");
 
     platform::InputFeed feed(engine, &advertising);
     feed.setScreen(window->drawingSize(), window->density());
@@ -160,6 +166,7 @@ int main(int argc, char** argv) {
 
         const int rate = engine.clock().targetFrameRate() > 0 ? engine.clock().targetFrameRate() : 60;
         engine.advance(pacer.frameTime(measured, 1.0 / rate));
+        sound.update();
         messages.now += measured;
 
         const engine::Vec2 size = window->drawingSize();
