@@ -23,10 +23,17 @@ void GameMaster::created() {
     const engine::Ref<GameMaster>& kept = instance;
     if (!kept || kept->object().removed()) {
         instance = engine::Ref<GameMaster>(this);
-        engine().keepAcrossLoads(object());
     } else {
         remove(object());
     }
+}
+
+// Placed inside a level's kit, it leaves the kit, so that only its own object outlives the scene. That
+// waits for the start step: the load is still walking the kit's children during the creation steps.
+void GameMaster::started() {
+    if (instance.get() != this) return;
+    if (object().parent()) object().setParent(nullptr);
+    engine().keepAcrossLoads(object());
 }
 
 GameMaster* findGameMaster(const engine::Component& asking) {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void created() override;
+    void started() override;
 };
 
 /// The surviving `GameMaster`, looked up by its tag.

@@ -102,8 +102,8 @@ void StateChanger::physicsStep() {
         float maxHealth;
     };
     static constexpr Row rows[] = {
-        {&StateChanger::insertLightDamageBlue, &StateChanger::insertSpecialDamage,
-         &StateChanger::insertSpecial2Damage, 30},  // 1
+        {&StateChanger::insertLightDamageBlue, &StateChanger::insertSpecialDamage, &StateChanger::insertSpecial2Damage,
+         30},  // 1
         {&StateChanger::insertLightDamage, &StateChanger::insertSpecialDamageRed, &StateChanger::insertSpecial2Damage,
          20},  // 2
         {&StateChanger::insertLightDamage, &StateChanger::insertSpecialDamage,
@@ -130,7 +130,7 @@ void StateChanger::healthRule(float max) {
 }
 
 void StateChanger::afterAnimation() {
-    const std::string* sheet = state == 2 ? &redSpriteSheet
+    const std::string* sheet = state == 2   ? &redSpriteSheet
                                : state == 3 ? &purpleSpriteSheet
                                : state == 4 ? &blackSpriteSheet1
                                             : nullptr;

@@ -29,7 +29,7 @@ public:
     engine::Ref<LightAttack> light;
     engine::Ref<SpecialAttack> special;
     engine::Ref<SpecialAttack2> special2;
-    engine::Ref<StateReset> sR;  // sR: the level-start zone
+    engine::Ref<StateReset> sR;                                        // sR: the level-start zone
     std::string redSpriteSheet, purpleSpriteSheet, blackSpriteSheet1;  // under "Player/"
     int state = 0;
     bool nearChangerBlue = false, nearChangerRed = false, nearChangerPurple = false, nearChangerTest = false;

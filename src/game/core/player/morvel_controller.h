@@ -122,25 +122,25 @@ protected:
 private:
     // Frame steps (movement.cpp, except where health.cpp is named). Those that can end the frame
     // step return false when they do.
-    bool dash();                       // 1
-    void followCamera();               // 3
-    void inCombatTimer();              // 5, health.cpp
-    void deathPresentation();          // 6, health.cpp
-    void hitThrottleCountdown();       // 7, health.cpp
-    void slowCountdown();              // 7
-    void poison();                     // 9, health.cpp
-    bool contactAura();                // 10, health.cpp
-    bool heldStill() const;            // 12
-    void jumpStep();                   // 13
-    void wallStickRelease();           // 14
+    bool dash();                  // 1
+    void followCamera();          // 3
+    void inCombatTimer();         // 5, health.cpp
+    void deathPresentation();     // 6, health.cpp
+    void hitThrottleCountdown();  // 7, health.cpp
+    void slowCountdown();         // 7
+    void poison();                // 9, health.cpp
+    bool contactAura();           // 10, health.cpp
+    bool heldStill() const;       // 12
+    void jumpStep();              // 13
+    void wallStickRelease();      // 14
 
     // Physics steps.
-    void startFreezeTimer();           // 2
+    void startFreezeTimer();  // 2
     engine::Sequence endFreeze();
-    void reviveOrDie();                // 3, health.cpp
-    void clampHealth();                // 5, health.cpp
-    void groundBox();                  // 6
-    void run();                        // 8 to 13
+    void reviveOrDie();  // 3, health.cpp
+    void clampHealth();  // 5, health.cpp
+    void groundBox();    // 6
+    void run();          // 8 to 13
 
     // Health side, health.cpp.
     /// How a damage entry shows itself.

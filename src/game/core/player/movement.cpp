@@ -203,9 +203,7 @@ void MorvelController::slowCountdown() {
     if (slow <= 0) slowed = false;
 }
 
-bool MorvelController::heldStill() const {
-    return attackLock() || (evade && evadeP) || dialogue || isEpilogue;
-}
+bool MorvelController::heldStill() const { return attackLock() || (evade && evadeP) || dialogue || isEpilogue; }
 
 void MorvelController::jumpStep() {
     if (grounded) {

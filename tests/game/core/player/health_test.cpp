@@ -64,9 +64,9 @@ TEST(HeroHealth, RedFireTakesATenthOfFireTrapsAndPurpleATenthOfBlades) {
         float left;
     };
     const Case cases[] = {
-        {2, &MorvelController::TakeFireTrapDamage, 29},  {1, &MorvelController::TakeFireTrapDamage, 20},
-        {3, &MorvelController::TakeTrapDamage, 29},      {2, &MorvelController::TakeTrapDamage, 20},
-        {2, &MorvelController::TakeElectroDamage, 20},   {3, &MorvelController::TakeElectroDamage, 20},
+        {2, &MorvelController::TakeFireTrapDamage, 29}, {1, &MorvelController::TakeFireTrapDamage, 20},
+        {3, &MorvelController::TakeTrapDamage, 29},     {2, &MorvelController::TakeTrapDamage, 20},
+        {2, &MorvelController::TakeElectroDamage, 20},  {3, &MorvelController::TakeElectroDamage, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fireState);
