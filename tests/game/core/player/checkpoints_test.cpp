@@ -10,11 +10,11 @@ TEST(Checkpoints, ASecondGameMasterRemovesItselfAndTheFirstKeepsItsValues) {
     HeroStage s;
     s.gm->lastCheckPointPos = {4, 1, -1};
     s.begin();
-    auto& copy = s.place("GameMaster2");
-    copy.setTag("GM");
-    s.add<game::GameMaster>(copy).lastCheckPointPos = {9, 9, 9};
+    engine::Ref<engine::Object> copy = &s.place("GameMaster2");  // held: it is read after its removal
+    copy->setTag("GM");
+    s.add<game::GameMaster>(*copy).lastCheckPointPos = {9, 9, 9};
     s.frames(1);
-    EXPECT_TRUE(copy.removed());
+    EXPECT_TRUE(copy->removed());
     EXPECT_EQ(game::GameMaster::instance.get().get(), s.gm);
     EXPECT_EQ(s.gm->lastCheckPointPos, (engine::Vec3{4, 1, -1}));
 }

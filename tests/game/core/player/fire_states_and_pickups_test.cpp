@@ -156,7 +156,7 @@ public:
     PickupStage() {
         pickup = &zone("HealthPickup", {0, 0.5f}, {1, 1});
         hp = &add<game::HP2>(*pickup);
-        hp->healPos = pickup;
+        hp->healPos = pickup.get();
         hp->healRange = 1;
         hp->whatIsAlly.bits = 1u << player;
         hp->healAMNT = 5;
@@ -170,7 +170,7 @@ public:
         pickup->setActive(true);
         frames(2);
     }
-    engine::Object* pickup = nullptr;
+    engine::Ref<engine::Object> pickup;  // held: it is read after its removal
     game::HP2* hp = nullptr;
 };
 
