@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/class_wide.h"
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/ref.h"
+#include "engine/sequence.h"
 
 namespace engine {
 class Body;
@@ -118,11 +120,48 @@ protected:
     void touchEnded(engine::Collider& other) override;
 
 private:
+    // Frame steps (movement.cpp, except where health.cpp is named). Those that can end the frame
+    // step return false when they do.
+    bool dash();                  // 1
+    void followCamera();          // 3
+    void inCombatTimer();         // 5, health.cpp
+    void deathPresentation();     // 6, health.cpp
+    void hitThrottleCountdown();  // 7, health.cpp
+    void slowCountdown();         // 7
+    void poison();                // 9, health.cpp
+    bool contactAura();           // 10, health.cpp
+    bool heldStill() const;       // 12
+    void jumpStep();              // 13
+    void wallStickRelease();      // 14
+
+    // Physics steps.
+    void startFreezeTimer();  // 2
+    engine::Sequence endFreeze();
+    void reviveOrDie();  // 3, health.cpp
+    void clampHealth();  // 5, health.cpp
+    void groundBox();    // 6
+    void run();          // 8 to 13
+
+    // Health side, health.cpp.
+    /// How a damage entry shows itself.
+    enum class Feedback { soundAndEffect, throttled, effectOnly };
+    void hurt(float amount, Feedback feedback);
+    void trapKill();
+    void poisonStart();
+    engine::Sequence HoldRestart();
+    engine::Sequence HoldRestartLevel();
+
+    bool attackLock() const;
+    bool wentDown(std::string_view button) const;  // on the on-screen layer or the device
+    int fireState() const;
+    void hideSprite(engine::Ref<engine::Object>& on);
+
     engine::SpriteAnimation* anim = nullptr;
     engine::Body* rb = nullptr;
 
+    bool freezeTimerStarted = false;
     bool deathLatch = false;
-    int reviveToken = 1;
+    int reviveToken = 1;  // 1: a revive is still available in this load; 2: used
     bool hitThrottled = false;
     float hitThrottleTime = 0;
     float hitThrottlePeriod = 0.5f;

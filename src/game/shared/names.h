@@ -1,0 +1,83 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/math.h"
+
+// Names that several subsystems share: tags, preference keys, scene names and fixed places.
+// Class-wide flags stay with the classes that declare them.
+
+namespace game::tags {
+
+// The player's body, by fire state.
+inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view RedFire = "Red Fire";
+inline constexpr std::string_view PurpleFire = "Purple Fire";
+inline constexpr std::string_view YellowFire = "Yellow Fire";
+inline constexpr std::string_view BlackFire = "Black Fire";
+
+// Found by tag at start.
+inline constexpr std::string_view GM = "GM";
+inline constexpr std::string_view PlayerPos = "PlayerPos";
+inline constexpr std::string_view MainCamera = "MainCamera";
+
+// What the player meets.
+inline constexpr std::string_view Platform = "Platform";
+inline constexpr std::string_view PlatformMove = "PlatformMove";
+inline constexpr std::string_view Enemy = "Enemy";
+inline constexpr std::string_view Door = "Door";
+inline constexpr std::string_view Block = "Block";
+inline constexpr std::string_view Boss = "Boss";
+inline constexpr std::string_view Vampire = "Vampire";
+inline constexpr std::string_view Knight = "Knight";
+inline constexpr std::string_view Zazezader = "Zazezader";
+inline constexpr std::string_view Enemy2 = "Enemy2";  // damaging contact auras
+inline constexpr std::string_view Boss2 = "Boss2";
+inline constexpr std::string_view Knight2 = "Knight2";
+inline constexpr std::string_view Trap = "Trap";  // killing traps
+inline constexpr std::string_view Trap2 = "Trap2";
+inline constexpr std::string_view BlackTrap = "BlackTrap";
+inline constexpr std::string_view IceCrystal = "Ice Crystal";
+inline constexpr std::string_view Gaz = "Gaz";
+
+// Fire-state pedestals.
+inline constexpr std::string_view ChangerBlue = "ChangerBlue";
+inline constexpr std::string_view ChangerRed = "ChangerRed";
+inline constexpr std::string_view ChangerPurple = "ChangerPurple";
+inline constexpr std::string_view ChangerTest = "ChangerTest";
+
+// Zones where the interact button shows.
+inline constexpr std::string_view DialogueTrigger = "DialogueTrigger";
+inline constexpr std::string_view PlatformButton = "PlatformButton";
+inline constexpr std::string_view BossDialogueTrigger = "BossDialogueTrigger";
+
+/// Whether `tag` is one of `tags`.
+inline bool oneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
+    for (std::string_view t : tags)
+        if (t == tag) return true;
+    return false;
+}
+
+/// The player's body in the states that checkpoints, zones and pickups answer to.
+inline bool isPlayer(std::string_view tag) { return oneOf(tag, {Player, RedFire, PurpleFire}); }
+
+}  // namespace game::tags
+
+namespace game::prefs {
+
+inline constexpr std::string_view FireState = "FireState";
+inline constexpr std::string_view Time = "Time";
+inline constexpr std::string_view Deaths = "Deaths";
+inline constexpr std::string_view VideoReward = "VideoReward";
+inline constexpr std::string_view PADSTATE = "PADSTATE";  // 1: the on-screen controls are hidden
+inline constexpr std::string_view Menustate = "Menustate";
+
+}  // namespace game::prefs
+
+namespace game::places {
+
+/// Where every level starts: the level exits, quit and the level restart put the player back here.
+inline constexpr engine::Vec3 levelStart{-27.44f, -1.13f, -1};
+
+}  // namespace game::places

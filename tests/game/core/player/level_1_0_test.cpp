@@ -1,0 +1,136 @@
+// The first level played through the engine by input alone, from its own data files.
+#include <gtest/gtest.h>
+
+#include "engine/animation.h"
+#include "engine/bodies.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/preferences.h"
+#include "engine/registry.h"
+#include "engine/scene_files.h"
+#include "engine/scenes.h"
+#include "engine/settings.h"
+#include "game/core/player/checkpoints.h"
+#include "game/core/player/morvel_controller.h"
+#include "game/registration.h"
+
+namespace {
+
+class Level10 : public ::testing::Test {
+protected:
+    Level10() {
+        game::registerAll(registry);
+        const std::string data = engine::findDataFolder("");
+        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data});
+        std::vector<engine::Problem> problems;
+        EXPECT_TRUE(files->readSettings(settings, problems));
+        engine = std::make_unique<engine::Engine>(settings, registry);
+        engine->animations().addFolder(data);
+        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
+        engine->scenes().use(*files);
+        engine->log().sink = [this](std::string_view line) { log.emplace_back(line); };
+        engine->tracer = [this](const engine::TraceEvent& e) {
+            if (e.kind == "load") loads.emplace_back(e.value);
+        };
+    }
+    ~Level10() override { engine.reset(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
+    }
+    void tap(std::string_view button) {
+        engine->input().screen().set(button, 1);
+        frames(1);
+        engine->input().screen().set(button, 0);
+    }
+    game::MorvelController& hero() { return *engine->find("/Kit/Player")->get<game::MorvelController>(); }
+    engine::Vec3 at() { return engine->find("/Kit/Player")->position(); }
+    bool logged(std::string_view line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+    /// Holds the on-screen arrow toward `x` until the hero passes it, at most `seconds` long.
+    void runTo(float x, double seconds = 10) {
+        const float way = x > at().x ? 1.0f : -1.0f;
+        engine->input().screen().set("Horizontal", way);
+        for (int i = 0; i < seconds * 60 && (at().x - x) * way < 0; ++i) frames(1);
+        engine->input().screen().set("Horizontal", 0);
+        frames(1);
+    }
+
+    engine::Registry registry;
+    engine::Settings settings;
+    std::unique_ptr<engine::SceneFiles> files;
+    std::unique_ptr<engine::Engine> engine;
+    std::vector<std::string> log;
+    std::vector<std::string> loads;
+};
+
+TEST_F(Level10, RunJumpDashChangeFireDieInThePitAndComeBackAtTheCheckpoint) {
+    ASSERT_TRUE(engine->scenes().start("Level 1-0"));
+    frames(30);
+    EXPECT_NEAR(at().x, -27.44f, 1e-3);
+    EXPECT_TRUE(hero().grounded);
+    EXPECT_EQ(engine->prefs().getInt("FireState"), 1);  // the level-start zone
+
+    // Run for a second at 3.8.
+    engine->input().screen().set("Horizontal", 1);
+    frames(60);
+    engine->input().screen().set("Horizontal", 0);
+    frames(1);
+    EXPECT_NEAR(at().x, -27.44f + 3.8f, 0.15f);
+
+    // A jump, and an air jump at the top that climbs higher still.
+    const float floor = at().y;
+    tap("Jump");
+    float top = floor;
+    for (int i = 0; i < 18; ++i, frames(1)) top = std::max(top, at().y);
+    tap("Jump");
+    float top2 = top;
+    for (int i = 0; i < 30; ++i, frames(1)) top2 = std::max(top2, at().y);
+    EXPECT_GT(top, floor + 0.5f);
+    EXPECT_GT(top2, top + 0.3f);
+    frames(60);
+    EXPECT_TRUE(hero().grounded);
+    EXPECT_NEAR(at().y, floor, 0.02f);
+
+    // A dash covers its speed times its time, level.
+    const float before = at().x;
+    tap("Fire8");
+    EXPECT_TRUE(logged("Dashed"));
+    frames(30);
+    EXPECT_NEAR(at().x - before, 9 * 0.25f, 0.3f);
+    EXPECT_NEAR(at().y, floor, 0.02f);
+
+    // Past the marker the level-start zone goes off; the checkpoint takes the respawn point.
+    runTo(-14.8f);
+    EXPECT_FALSE(engine->find("/Kit/LevelStart")->active());
+    const engine::Vec3 checkpoint{-15, -1.13f, -1};
+    EXPECT_EQ(game::GameMaster::instance.get()->lastCheckPointPos, checkpoint);
+
+    // The red pedestal: red fire, with its lower maximum health.
+    runTo(-10);
+    frames(2);
+    tap("Fire7");
+    frames(2);
+    EXPECT_TRUE(logged("Mortal Fire State"));
+    EXPECT_EQ(engine->prefs().getInt("FireState"), 2);
+    EXPECT_FLOAT_EQ(hero().maxHealth, 20);
+
+    // Into the pit.
+    runTo(-3.5f, 3);
+    frames(30);
+    EXPECT_TRUE(logged("Trapped"));
+    EXPECT_TRUE(game::MorvelController::dead);
+    loads.clear();
+    frames(70);
+    ASSERT_EQ(loads, std::vector<std::string>{"Level 1-0"});
+
+    // Back at the checkpoint, alive, still in red fire.
+    frames(10);
+    EXPECT_FALSE(game::MorvelController::dead);
+    EXPECT_NEAR(at().x, -15, 1e-3);
+    EXPECT_TRUE(hero().grounded);
+    EXPECT_EQ(engine->prefs().getInt("FireState"), 2);
+    EXPECT_FLOAT_EQ(hero().currentHealth, 20);
+}
+
+}  // namespace
