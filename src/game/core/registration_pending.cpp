@@ -3,7 +3,6 @@
 
 namespace game {
 void registerPlayer(engine::Registry&) {}
-void registerCombat(engine::Registry&) {}
 void registerAudio(engine::Registry&) {}
 void registerCamera(engine::Registry&) {}
 }  // namespace game
