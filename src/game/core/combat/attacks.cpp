@@ -59,8 +59,8 @@ void PlayerAttack::frame() {
         return;
     }
     if (MorvelController::dead || rp->evade || !rp->grounded || rp->dialogue || otherBusy()) return;
-    const bool down = input().screen().wentDown(shape_.button) ||
-                      (shape_.deviceToo && input().device().wentDown(shape_.button));
+    const bool down =
+        input().screen().wentDown(shape_.button) || (shape_.deviceToo && input().device().wentDown(shape_.button));
     if (!down) return;
 
     pressed();

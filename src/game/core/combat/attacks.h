@@ -59,7 +59,7 @@ protected:
         const char* trigger;
         std::vector<double> hits;  // seconds after the press
         void (EnemyHealth::*entry)(float);
-        double soundDelay;  // -1: no sound; 0: at the press; more: a delayed call of `Sound`
+        double soundDelay;   // -1: no sound; 0: at the press; more: a delayed call of `Sound`
         bool coolDownFloor;  // the cooldown stops at 0 rather than running below it
     };
     PlayerAttack(Shape shape, float busyWindow);

@@ -116,8 +116,7 @@ void EnemyHealth::TakeSpecial2Damage(float damage) {
 }
 
 bool EnemyHealth::guarded() const {
-    return (eb && eb->block) || (eb2 && eb2->block) || (ed && ed->evade) || (k1d && k1d->evade) ||
-           (k2d && k2d->evade);
+    return (eb && eb->block) || (eb2 && eb2->block) || (ed && ed->evade) || (k1d && k1d->evade) || (k2d && k2d->evade);
 }
 
 void EnemyHealth::hit(float damage, const Entry& entry) {

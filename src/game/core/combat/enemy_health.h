@@ -68,7 +68,7 @@ public:
     engine::Ref<EnemyDash> ed;
     engine::Ref<EnemyBlock> eb;
     engine::Ref<EnemyBlock2> eb2;
-    engine::Ref<engine::Object> effect, effect2;         // hit effect templates of side 1 and side 2
+    engine::Ref<engine::Object> effect, effect2;          // hit effect templates of side 1 and side 2
     engine::Ref<engine::Object> spawnPoint, spawnPoint2;  // where they appear
     float spawnDelay = 0;
     engine::Ref<engine::Object> Enemy;  // whose tag picks the death rule
@@ -76,8 +76,8 @@ public:
     float timeToDeathAnimation = 0;
     engine::Ref<engine::Object> playerPos;
     bool dead = false;
-    bool spawnn1 = false;  // the hero is left of the enemy
-    bool spawnn2 = false;  // the hero is right of it
+    bool spawnn1 = false;                // the hero is left of the enemy
+    bool spawnn2 = false;                // the hero is right of it
     engine::Ref<CameraController2> cC2;  // cC2: the camera rig
     bool knockBack = false;
     float knockBackCD = 0.5f;

@@ -65,8 +65,8 @@ public:
     float blockCoolDown = 0;
     float insertBlockCoolDown = 0;
     engine::Ref<engine::Object> playerPos;
-    bool spawnn1 = false;  // the hero is left of the enemy
-    bool spawnn2 = false;  // the hero is right of it
+    bool spawnn1 = false;                         // the hero is left of the enemy
+    bool spawnn2 = false;                         // the hero is right of it
     engine::Ref<engine::Object> effect, effect2;  // block effect templates of side 1 and side 2
     engine::Ref<engine::Object> spawnPoint;       // where both appear
     float spawnDelay = 0;

@@ -57,7 +57,7 @@ protected:
 class SkullDeath final : public engine::Component {
 public:
     void expose(engine::Fields& fields) override;
-    engine::Ref<EnemyHealth> eh;                  // eh: the enemy's health
+    engine::Ref<EnemyHealth> eh;                 // eh: the enemy's health
     engine::Ref<engine::Object> deathanimation;  // the effect template
     engine::Ref<engine::Object> spawnPoint;
 

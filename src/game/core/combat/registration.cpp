@@ -1,10 +1,11 @@
+#include "game/core/registration.h"
+
 #include "engine/registry.h"
 #include "game/core/combat/attacks.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/combat/guards.h"
 #include "game/core/combat/hit_feedback.h"
 #include "game/core/combat/indicators.h"
-#include "game/core/registration.h"
 
 namespace game {
 
