@@ -75,17 +75,21 @@ void PlayerAttack::frame() {
 
 engine::Sequence PlayerAttack::strikes() {
     double at = 0;
-    for (double hit : shape_.hits) {
-        co_await engine::seconds(hit - at);
-        at = hit;
-        const engine::Vec2 centre = attackPos ? attackPos->position().xy() : object().position().xy();
-        for (engine::Collider& collider : physics().overlapCircle(centre, attackRange, whatIsEnemy)) {
-            // A collider on the enemy layers without a health of its own (a sensor, a shield) is passed over.
-            EnemyHealth* eh = collider.object().get<EnemyHealth>();
-            if (!eh) continue;
-            (eh->*shape_.entry)(damage());  // the damage as it stands when the hit lands
-            landed();
-        }
+    for (std::size_t i = 0; i < shape_.hits.size(); ++i) {
+        co_await engine::seconds(shape_.hits[i] - at);
+        at = shape_.hits[i];
+        strike();
+    }
+}
+
+void PlayerAttack::strike() {
+    const engine::Vec2 centre = attackPos ? attackPos->position().xy() : object().position().xy();
+    for (engine::Collider& collider : physics().overlapCircle(centre, attackRange, whatIsEnemy)) {
+        // A collider on the enemy layers without a health of its own (a sensor, a shield) is passed over.
+        EnemyHealth* eh = collider.object().get<EnemyHealth>();
+        if (!eh) continue;
+        (eh->*shape_.entry)(damage());  // the damage as it stands when the hit lands
+        landed();
     }
 }
 

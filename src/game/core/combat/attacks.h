@@ -87,6 +87,8 @@ protected:
 private:
     bool otherBusy();
     engine::Sequence strikes();
+    /// One hit: every enemy collider in the circle now.
+    void strike();
 
     Shape shape_;
 };

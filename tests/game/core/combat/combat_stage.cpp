@@ -60,10 +60,11 @@ CombatStage::CombatStage()
         a->attackRange = 1;
         a->whatIsEnemy = LayerMask{1u << 2};
         a->insertCoolDown = 2;
-        a->light = &light;
-        a->heavy = &heavy;
-        a->special = &special;
-        a->special2 = &special2;
+        // Each names the other three.
+        if (a != &light) a->light = &light;
+        if (a != &heavy) a->heavy = &heavy;
+        if (a != &special) a->special = &special;
+        if (a != &special2) a->special2 = &special2;
         a->damagePOPUPBlue = &blue;
         a->damagePOPUPRed = &red;
         a->damagePOPUPPurple = &purple;

@@ -98,15 +98,15 @@ TEST(Feedback, APopUpLandsAsideRisesAndRemovesItself) {
 
 TEST(Feedback, EffectsRemoveThemselves) {
     CombatStage s;
-    Object& blood = s.place("Blood");
-    s.add<game::BloodScript>(blood);
-    Object& spark = s.place("Spark");
-    s.add<game::HitScript>(spark).timeToDestroy = 0.5f;
+    Ref<Object> blood = &s.place("Blood");  // held, to be read after removal
+    s.add<game::BloodScript>(*blood);
+    Ref<Object> spark = &s.place("Spark");
+    s.add<game::HitScript>(*spark).timeToDestroy = 0.5f;
     s.run(0.5 + 1.0 / 60);
-    EXPECT_TRUE(spark.removed());
-    EXPECT_FALSE(blood.removed());
+    EXPECT_TRUE(spark->removed());
+    EXPECT_FALSE(blood->removed());
     s.run(1.5);
-    EXPECT_TRUE(blood.removed());
+    EXPECT_TRUE(blood->removed());
 }
 
 }  // namespace
