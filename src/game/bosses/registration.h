@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+/// The bosses, their scripts, arenas and hazards.
+void registerBosses(engine::Registry& registry);
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/story/registration.h"
+
+#include "engine/registry.h"
+#include "game/story/boss_dialogues.h"
+
+namespace game {
+void registerStory(engine::Registry& registry) {
+    registry.add<VampireDialogue2>("VampireDialogue2");
+    registry.add<VampireDialogue3>("VampireDialogue3");
+    registry.add<VampireDialogue4>("VampireDialogue4");
+    registry.add<VampireDialogue5>("VampireDialogue5");
+}
+}  // namespace game
