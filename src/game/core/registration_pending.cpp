@@ -4,6 +4,4 @@
 namespace game {
 void registerPlayer(engine::Registry&) {}
 void registerCombat(engine::Registry&) {}
-void registerAudio(engine::Registry&) {}
-void registerCamera(engine::Registry&) {}
 }  // namespace game

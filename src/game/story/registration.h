@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace game {
+/// The dialogues, the prologues and the epilogue.
+void registerStory(engine::Registry& registry);
+}  // namespace game
