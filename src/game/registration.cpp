@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "game/bosses/registration.h"
 #include "game/core/registration.h"
+#include "game/enemies/registration.h"
 #include "game/flow_menus/registration.h"
 #include "game/story/registration.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void registerAll(engine::Registry& registry) {
     engine::registerEngineComponents(registry);
     registerCore(registry);
+    registerEnemies(registry);
     registerStory(registry);
     registerBosses(registry);
     registerFlowMenus(registry);

@@ -5,6 +5,6 @@ class Registry;
 }
 
 namespace game {
-/// The bosses, their scripts, arenas and hazards.
+/// The bosses, their scripts, arenas, health bars and hazards.
 void registerBosses(engine::Registry& registry);
 }  // namespace game

@@ -5,8 +5,6 @@ class Registry;
 }
 
 namespace game {
-
-/// Level flow, menus and progression.
+/// Level exits, pause and quit, scores, menus, settings, adverts and analytics.
 void registerFlowMenus(engine::Registry& registry);
-
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game::tags {
 
+inline constexpr std::string_view Untagged = "Untagged";
+
 // The player's body, by fire state.
 inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view RedFire = "Red Fire";
@@ -21,6 +23,9 @@ inline constexpr std::string_view BlackFire = "Black Fire";
 inline constexpr std::string_view GM = "GM";
 inline constexpr std::string_view PlayerPos = "PlayerPos";
 inline constexpr std::string_view MainCamera = "MainCamera";
+// Marker points placed in a scene for others to face.
+inline constexpr std::string_view BossPos = "BossPos";
+inline constexpr std::string_view BloodPos = "BloodPos";
 
 // What the player meets.
 inline constexpr std::string_view Platform = "Platform";
@@ -31,7 +36,8 @@ inline constexpr std::string_view Block = "Block";
 inline constexpr std::string_view Boss = "Boss";
 inline constexpr std::string_view Vampire = "Vampire";
 inline constexpr std::string_view Knight = "Knight";
-inline constexpr std::string_view Zazezader = "Zazezader";
+inline constexpr std::string_view Zazezader = "Zazezader";  // also: Zazezader's shield is up
+inline constexpr std::string_view Lieu1 = "Lieu1";          // the first lieutenant
 inline constexpr std::string_view Enemy2 = "Enemy2";  // damaging contact auras
 inline constexpr std::string_view Boss2 = "Boss2";
 inline constexpr std::string_view Knight2 = "Knight2";

@@ -2,9 +2,12 @@
 
 #include "engine/registry.h"
 #include "game/story/boss_dialogues.h"
+#include "game/story/epilogue.h"
 
 namespace game {
 void registerStory(engine::Registry& registry) {
+    registry.add<EpilogueCam>("EpilogueCam");
+    registry.add<EpilogueCam2>("EpilogueCam2");
     registry.add<VampireDialogue2>("VampireDialogue2");
     registry.add<VampireDialogue3>("VampireDialogue3");
     registry.add<VampireDialogue4>("VampireDialogue4");

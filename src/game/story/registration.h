@@ -5,6 +5,6 @@ class Registry;
 }
 
 namespace game {
-/// Dialogues and cut-scenes.
+/// The dialogues, the cut-scenes, the prologues and the epilogue.
 void registerStory(engine::Registry& registry);
 }  // namespace game

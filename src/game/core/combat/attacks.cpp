@@ -13,8 +13,8 @@
 #include "game/core/audio/sound_banks.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/shared/preference_keys.h"
-#include "game/shared/tags.h"
+#include "game/shared/names.h"
+#include "game/shared/names.h"
 
 namespace game {
 
@@ -112,7 +112,7 @@ void FireStateAttack::started() {
     readFireState();
 }
 
-void FireStateAttack::readFireState() { rState = prefs().getInt(keys::fireState); }
+void FireStateAttack::readFireState() { rState = prefs().getInt(prefs::FireState); }
 
 void FireStateAttack::pressed() {
     if (cDButton) cDButton->setActive(true);
@@ -192,11 +192,11 @@ void HeavyAttack::expose(Fields& f) {
 void HeavyAttack::landed() {
     if (!morvel) return;
     const std::string& tag = morvel->tag();
-    if (tag == tags::player && damagePOPUPBlue)
+    if (tag == tags::Player && damagePOPUPBlue)
         ShowDamagePOPUPBlue();
-    else if (tag == tags::redFire && damagePOPUPRed)
+    else if (tag == tags::RedFire && damagePOPUPRed)
         ShowDamagePOPUPRed();
-    else if (tag == tags::purpleFire && damagePOPUPPurple)
+    else if (tag == tags::PurpleFire && damagePOPUPPurple)
         ShowDamagePOPUPPurple();
 }
 

@@ -10,7 +10,7 @@
 #include "game/core/combat/attacks.h"
 #include "game/core/combat/guards.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/shared/tags.h"
+#include "game/shared/names.h"
 #include "game/story/boss_dialogues.h"
 
 namespace game {
@@ -142,7 +142,7 @@ void EnemyHealth::hit(float damage, const Entry& entry) {
     if (!entry.heavy && popUps) popUps->invoke(&FireStateAttack::ShowDamagePOPUP, 0);
     log().write(entry.log);
     // Zazezader's shield sends half of every blow back to the hero.
-    if (!entry.heavy && rp && Enemy && Enemy->tag() == tags::zazezader) rp->currentHealth -= damage / 2;
+    if (!entry.heavy && rp && Enemy && Enemy->tag() == tags::Zazezader) rp->currentHealth -= damage / 2;
 }
 
 engine::Sequence EnemyHealth::shakeSoon() {
@@ -172,7 +172,7 @@ void EnemyHealth::TakeTrapDamage(float damage) {
 
 void EnemyHealth::triggerEntered(engine::Collider& other) {
     const std::string& tag = other.object().tag();
-    if (tag != tags::trap && tag != tags::trap2) return;
+    if (tag != tags::Trap && tag != tags::Trap2) return;
     if (!trapSoundLatch) {
         trapSoundLatch = true;
         SoundManager2::PlaySound("EnemyHit");
@@ -187,14 +187,14 @@ void EnemyHealth::triggerEntered(engine::Collider& other) {
 void EnemyHealth::frame() {
     if (!dead) return;
     currentHealth = minHealth;  // every frame, so that a later heal is undone
-    const std::string& tag = Enemy ? Enemy->tag() : std::string(tags::untagged);
-    if (tag == tags::boss || tag == tags::vampire || tag == tags::zazezader) {
+    const std::string& tag = Enemy ? Enemy->tag() : std::string(tags::Untagged);
+    if (tag == tags::Boss || tag == tags::Vampire || tag == tags::Zazezader) {
         if (vD2 && vD2->dialogueEnded) bossDeath();
-    } else if (tag == tags::enemy) {
+    } else if (tag == tags::Enemy) {
         ordinaryDeath();
-    } else if (tag == tags::knight) {
+    } else if (tag == tags::Knight) {
         if ((vD4 && vD4->dialogueEnded) || (vD3 && vD3->dialogueEnded) || (vD5 && vD5->dialogueEnded)) bossDeath();
-    } else if (tag == tags::lieu1) {
+    } else if (tag == tags::Lieu1) {
         if (vD2 && vD2->dialogueEnded) bossDeath();
     }
     // Any other tag ("Untagged" mid-dash) waits until the tag is one of these again.

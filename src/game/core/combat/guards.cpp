@@ -9,7 +9,7 @@
 #include "game/core/audio/sound_banks.h"
 #include "game/core/combat/attacks.h"
 #include "game/core/combat/enemy_health.h"
-#include "game/shared/tags.h"
+#include "game/shared/names.h"
 
 namespace game {
 
@@ -105,11 +105,11 @@ void BlockGuard::startBlock(const engine::Object& attacker, bool front, bool log
     if (anim) anim->setTrigger("Block");
     // Seen in front on the blue body, the block sparks once for every second it has begun to last.
     int sparks = 1;
-    if (front && attacker.tag() == tags::player) {
+    if (front && attacker.tag() == tags::Player) {
         sparks = 0;
         for (float second = 0; second < blockTime; ++second) ++sparks;
     }
-    const bool eachLogged = logs && sparks > 0 && front && attacker.tag() == tags::player;
+    const bool eachLogged = logs && sparks > 0 && front && attacker.tag() == tags::Player;
     for (int i = 0; i < sparks; ++i) {
         if (spawnn1) {
             invoke(&BlockGuard::Spawn1, spawnDelay);
@@ -157,7 +157,7 @@ void EnemyBlock2::physicsStep() {
     if (const engine::Object* attacker = attackerOn(rayPos2, distance2)) {
         block = false;
         blockTime = 0;
-        if (attacker->tag() == tags::player) log().write("Flanked");
+        if (attacker->tag() == tags::Player) log().write("Flanked");
     }
     if (countDown()) return;
     if (const engine::Object* attacker = attackerOn(rayPos, distance)) startBlock(*attacker, true, false);
@@ -227,18 +227,18 @@ void DashGuard::physicsStep() {
 void EnemyDash::expose(Fields& f) { exposeShared(f); }
 
 void EnemyDash::dashStep() {
-    if (object().tag() != tags::untagged) tagBeforeDash_ = object().tag();
-    object().setTag(tags::untagged);
+    if (object().tag() != tags::Untagged) tagBeforeDash_ = object().tag();
+    object().setTag(tags::Untagged);
 }
 
 void EnemyDash::dashEnded() {
-    object().setTag(tags::enemy);
+    object().setTag(tags::Enemy);
     tagBeforeDash_.clear();
 }
 
 // An enemy that dies mid-dash takes back its tag, so that its death runs; the dash itself stays frozen.
 void EnemyDash::frozen() {
-    if (!tagBeforeDash_.empty() && object().tag() == tags::untagged) object().setTag(tagBeforeDash_);
+    if (!tagBeforeDash_.empty() && object().tag() == tags::Untagged) object().setTag(tagBeforeDash_);
     tagBeforeDash_.clear();
 }
 

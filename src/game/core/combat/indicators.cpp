@@ -5,7 +5,7 @@
 #include "engine/object.h"
 #include "game/core/combat/attacks.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/shared/tags.h"
+#include "game/shared/names.h"
 
 namespace game {
 

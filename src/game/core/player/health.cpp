@@ -11,7 +11,7 @@
 #include "game/core/player/morvel_controller.h"
 #include "game/core/player/revive_offer.h"
 #include "game/flow_menus/adverts.h"
-#include "game/flow_menus/pause.h"
+#include "game/flow_menus/pause_quit.h"
 #include "game/shared/names.h"
 
 namespace game {

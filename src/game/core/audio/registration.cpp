@@ -1,0 +1,20 @@
+#include "game/core/registration.h"
+
+#include "engine/registry.h"
+#include "game/core/audio/music.h"
+#include "game/core/audio/sound_banks.h"
+
+namespace game {
+
+void registerAudio(engine::Registry& registry) {
+    registry.add<SoundManager>("SoundManager");
+    registry.add<SoundManager2>("SoundManager2");
+    registry.add<SoundManager3>("SoundManager3");
+    registry.add<SoundManagerBoss>("SoundManagerBoss");
+    registry.add<SoundManagerBoss2>("SoundManagerBoss2");
+    registry.add<SoundManagerMenu>("SoundManagerMenu");
+    registry.add<MusicManager>("MusicManager");
+    registry.add<StopBossMusic1>("StopBossMusic1");
+}
+
+}  // namespace game
