@@ -140,6 +140,8 @@ void Object::setParent(Object* parent) {
     const Vec2 scale = worldScale();
     auto& siblings = parent_ ? parent_->children_ : engine_->store_->sceneRoots;
     if (inWorld_ || parent_) std::erase(siblings, this);
+    // A kept root given a parent belongs to that parent's tree from now on, and goes when it goes.
+    if (!parent_ && parent) std::erase(engine_->store_->keptRoots, this);
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
