@@ -126,8 +126,10 @@ void Object::refreshActive(bool parentActive) {
             }
         }
     } else {
-        for (const auto& c : components_)
-            if (c->enabled_) c->switchedOff();
+        // A switched-off step may add components; those came on with the object off and hear nothing.
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (components_[i]->enabled_) components_[i]->switchedOff();
         e.sequences().endAllOf(*this);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(active_);
