@@ -140,7 +140,8 @@ bool readNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const char* end = text.data() + text.size();
     const auto [at, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && at == end && std::isfinite(out);
+    // Every number of a clip ends up in a float, so one beyond a float's range is not finite either.
+    return ec == std::errc() && at == end && std::isfinite(out) && std::abs(out) <= std::numeric_limits<float>::max();
 }
 
 // ---------------------------------------------------------------------------------------------

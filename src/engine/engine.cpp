@@ -126,8 +126,10 @@ void Object::refreshActive(bool parentActive) {
             }
         }
     } else {
-        for (const auto& c : components_)
-            if (c->enabled_) c->switchedOff();
+        // A switched-off step may add components; those came on with the object off and hear nothing.
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (components_[i]->enabled_) components_[i]->switchedOff();
         e.sequences().endAllOf(*this);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(active_);
@@ -140,6 +142,8 @@ void Object::setParent(Object* parent) {
     const Vec2 scale = worldScale();
     auto& siblings = parent_ ? parent_->children_ : engine_->store_->sceneRoots;
     if (inWorld_ || parent_) std::erase(siblings, this);
+    // A kept root given a parent belongs to that parent's tree from now on, and goes when it goes.
+    if (!parent_ && parent) std::erase(engine_->store_->keptRoots, this);
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);

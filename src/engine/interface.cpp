@@ -292,8 +292,8 @@ void Interface::driveControls() {
 void Interface::deliverInput() {
     Input& input = engine_.input();
     // What a finger does to its element may switch elements on and off: work on a copy.
-    const std::vector<Owner> owners = owners_;
-    for (const Owner& o : owners) {
+    delivering_ = owners_;
+    for (const Owner& o : delivering_) {
         const Pointer* p = input.pointer(o.finger);
         ScreenElement* e = o.element.get();
         if (!p || !e || !e->activeAndEnabled()) continue;
@@ -303,6 +303,7 @@ void Interface::deliverInput() {
             e->pointerHeld(*p);
         if (p->released) e->pointerReleased(*p, e->contains(p->position));
     }
+    delivering_.clear();
     std::erase_if(owners_, [&](const Owner& o) {
         const Pointer* p = input.pointer(o.finger);
         return !p || p->released;

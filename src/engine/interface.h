@@ -222,6 +222,7 @@ private:
     Engine& engine_;
     std::vector<ScreenElement*> elements_;  // those that are on, in the order they came on
     std::vector<Owner> owners_;
+    std::vector<Owner> delivering_;  // the copy that input is delivered from, reused every frame
     std::vector<Ref<Object>> clicks_;
     std::uint64_t nextSource_ = 1;
 };

@@ -12,6 +12,9 @@
 namespace engine {
 
 class Engine;
+namespace detail {
+class Calls;
+}
 
 /// A thing in a scene: a name, a tag, a layer, a place in the hierarchy, a transform and components.
 class Object {
@@ -98,6 +101,7 @@ public:
 
 private:
     friend class Engine;
+    friend class detail::Calls;
     friend void detail::retain(Object*);
     friend void detail::release(Object*);
     explicit Object(Engine& engine, std::uint64_t id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -115,6 +116,8 @@ struct Preferences::Writer {
     bool hasPending = false;
     bool busy = false;
     bool stopping = false;
+    std::uint64_t tries = 0;          // attempts to write, counted from 1
+    std::uint64_t lastFailedTry = 0;  // the number of the last attempt that failed
     std::vector<std::string> failures;
     std::thread thread;
 
@@ -137,9 +140,12 @@ struct Preferences::Writer {
         }
         wake.notify_all();
     }
+    /// Until what was handed over is on disk, or one more try at it has failed: a disk that refuses
+    /// every save must not keep the game from quitting.
     void waitIdle() {
         std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !hasPending && !busy; });
+        const std::uint64_t triedBefore = tries;
+        idle.wait(lock, [&] { return !busy && (!hasPending || lastFailedTry > triedBefore); });
     }
     void run() {
         std::unique_lock lock(mutex);
@@ -149,19 +155,20 @@ struct Preferences::Writer {
             std::string text = std::move(pending);
             hasPending = false;
             busy = true;
+            const std::uint64_t thisTry = ++tries;
             lock.unlock();
             const bool ok = writeAtomically(path, text);
             lock.lock();
             busy = false;
             if (!ok) {
                 failures.push_back(std::string("Progress could not be saved: ") + std::strerror(errno));
+                lastFailedTry = thisTry;
                 // Tried again with the next change or the next second, whichever comes first.
                 if (!hasPending) {
                     pending = std::move(text);
                     hasPending = !stopping;
-                    lock.unlock();
-                    std::this_thread::sleep_for(std::chrono::seconds(1));
-                    lock.lock();
+                    idle.notify_all();
+                    wake.wait_for(lock, std::chrono::seconds(1), [this] { return stopping; });
                 }
             }
             idle.notify_all();

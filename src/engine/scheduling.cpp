@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "engine/object.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ std::uint64_t Sequences::begin(Component* owner, std::coroutine_handle<> handle)
     const std::uint64_t id = next_++;
     Entry entry{handle, owner};
     entry.startFrame = engine_.clock().frameCount();
+    // One started on an object that is off or gone runs to its first wait and ends there, as it would
+    // have ended had it been running when the object went.
+    entry.ended = !owner->object().active();
     entries_.emplace(id, entry);
     return id;
 }
@@ -134,6 +138,10 @@ void Sequences::resumeDue() {
 // Calls
 
 void Calls::schedule(Component* target, const MethodSlot& method, double delay, double interval) {
+    // A call issued through a kept reference to a component whose object has gone is dropped, as the
+    // calls it had issued before were.
+    const Object& object = target->object();
+    if (object.removing_ && !object.inWorld_) return;
     const double due = engine_.clock().now() + std::max(0.0, delay);
     const std::uint64_t frame = engine_.clock().frameCount();
     // While time stands still, a call issued again in every frame would pile up: an identical call

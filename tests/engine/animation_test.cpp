@@ -299,6 +299,17 @@ transitions:
     // A flawed controller still runs what it can.
     EXPECT_TRUE(animations.knows("broken"));
 
+    // Every number of a clip ends up in a float: one too large for a float is a mistake, not infinity.
+    animations.define("huge", R"(
+states:
+  Spin:
+    speed: 1e39
+    set:
+      - {component: Object, field: angle, value: 1e39}
+      - {component: Object, field: position, value: [0, -1e39]}
+)");
+    EXPECT_EQ(animations.check("huge").size(), 3u);
+
     animations.define("unreadable", "states: [Idle, {");
     EXPECT_FALSE(animations.knows("unreadable"));
     EXPECT_EQ(animations.check("unreadable").size(), 1u);

@@ -86,6 +86,27 @@ TEST(Lifecycle, SwitchingAParentOffStopsTheChildren) {
 
 ClassWide<int> sharedCount{7};
 
+/// Leaves a marker on its object when it is switched off, as a dropped-loot tag might.
+class Marker : public Component {};
+class Dropper : public Component {
+protected:
+    void switchedOff() override {
+        for (int i = 0; i < 8; ++i) object().add<Marker>();
+    }
+};
+
+TEST(Lifecycle, ASwitchedOffStepMayAddComponentsToItsObject) {
+    test::Stage stage;
+    auto& chest = stage.place("Chest");
+    stage.add<Dropper>(chest);
+    stage.add<Recorder>(chest).label = "chest";
+    stage.frames(1);
+    stage.forget();
+    chest.setActive(false);
+    EXPECT_TRUE(stage.logged("chest.off"));
+    EXPECT_EQ(chest.components().size(), 10u);
+}
+
 TEST(Lifecycle, ClassWideFieldsStartFreshWithEachEngine) {
     {
         test::Stage stage;

@@ -123,6 +123,28 @@ TEST(Objects, ChangingTheParentKeepsTheWorldPlace) {
     EXPECT_FLOAT_EQ(rider.localScale().x, 1);
 }
 
+// A kept object that rides a platform of the scene belongs to the scene while it rides: it goes with
+// the platform's scene, and once it steps off it is a root of the running scene.
+TEST(Objects, AKeptObjectParentedIntoTheSceneGoesWithItsNewParent) {
+    test::Stage stage;
+    Engine& engine = stage.engine();
+    auto& rider = stage.place("Rider");
+    engine.keepAcrossLoads(rider);
+    auto& platform = stage.place("Platform");
+    rider.setParent(&platform);
+    EXPECT_EQ(engine.roots(), std::vector<Object*>{&platform});
+
+    auto& walker = stage.place("Walker");
+    engine.keepAcrossLoads(walker);
+    walker.setParent(&platform);
+    walker.setParent(nullptr);
+    EXPECT_EQ(engine.roots(), (std::vector<Object*>{&platform, &walker}));
+
+    engine.unloadScene();
+    EXPECT_TRUE(engine.roots().empty());
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
 TEST(Objects, PathsFindObjectsFromTheRootAndTheirChildren) {
     test::Stage stage;
     auto& root = stage.place("Level");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -131,6 +132,26 @@ TEST_F(PreferencesFile, AFailedSaveIsReportedTriedAgainAndTheOldFileStays) {
     Preferences other;
     other.open(file);
     EXPECT_EQ(other.getInt("lock1-3"), 2);
+}
+
+TEST_F(PreferencesFile, QuittingEndsThoughEverySaveFails) {
+    // Its folder is gone, so no save can land: quitting reports that and ends all the same.
+    const fs::path gone = folder / "gone";
+    auto p = std::make_unique<Preferences>();
+    p->open((gone / "progress.txt").string());
+    p->setInt("lock1-2", 2);
+    p->saveNow();
+    std::vector<std::string> problems;
+    auto quit = std::async(std::launch::async, [&] {
+        p->waitForWriter();
+        problems = p->takeProblems();
+        p.reset();
+    });
+    const bool ended = quit.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) fs::create_directories(gone);  // clears the way, so that the test itself can end
+    quit.wait();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(problems.empty());
 }
 
 TEST(PreferencesText, NumbersReadTheSameInAnyLocale) {

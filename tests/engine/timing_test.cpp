@@ -153,6 +153,39 @@ TEST_F(Timing, TheTableOfWhatStopsWithWhat) {
     }
 }
 
+// The same table for what is issued afterwards: another component, which kept a reference, starts a
+// sequence and issues a call on a component that is already off or removed.
+TEST_F(Timing, WhatIsIssuedAfterTheComponentOrItsObjectWentObeysTheTable) {
+    struct Case {
+        const char* what;
+        std::function<void(ProbeScene&)> act;
+        bool sequences, calls;
+    };
+    const std::vector<Case> cases = {
+        {"component off", [](ProbeScene& t) { t.probe.setEnabled(false); }, true, true},
+        {"object off", [](ProbeScene& t) { t.object.setActive(false); }, false, true},
+        {"removed", [](ProbeScene& t) { t.stage.engine().remove(t.object); }, false, false},
+    };
+    for (const Case& c : cases) {
+        ProbeScene t;
+        t.stage.frames(1);
+        c.act(t);
+        t.stage.frames(1);
+        std::ignore = t.probe.tick();
+        t.probe.invoke(&Probe::call, 0.1);
+        t.stage.frames(20);
+        EXPECT_EQ(t.probe.resumed > 0, c.sequences) << c.what;
+        EXPECT_EQ(t.probe.calls == 1, c.calls) << c.what;
+        // Nothing is kept waiting for a component that will never hear it.
+        if (!c.sequences) {
+            EXPECT_EQ(t.stage.engine().sequences().count(), 0u) << c.what;
+        }
+        if (!c.calls) {
+            EXPECT_EQ(t.stage.engine().calls().count(), 0u) << c.what;
+        }
+    }
+}
+
 TEST_F(Timing, ASequenceMayRemoveOrSwitchOffItsOwnObjectOrStopItself) {
     stage.frames(1);
     std::ignore = probe.removeMyself();

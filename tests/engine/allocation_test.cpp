@@ -1,0 +1,148 @@
+// A frame that clones nothing and starts no sequence allocates nothing: 400 components at 60 frames
+// a second on a phone leave no room for the heap in the frame loop.
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+#include "engine/animation.h"
+#include "engine/bodies.h"
+#include "engine/drawing.h"
+#include "engine/input.h"
+#include "engine/interface.h"
+#include "engine/physics.h"
+#include "engine/preferences.h"
+#include "support/stage.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+// Every allocation of the test program goes through here, so that a test can count those of a frame.
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using namespace engine;
+
+namespace {
+
+/// What a busy enemy does in every frame: it asks the physics around it, writes what is already
+/// set, sets its animation's trigger, issues a call and keeps a sequence waiting from frame to frame.
+class Busy : public Component {
+public:
+    Ref<Body> body;
+    Ref<Collider> area;
+    Ref<SpriteAnimation> animation;
+    int calls = 0, ticks = 0, found = 0;
+
+    void call() { ++calls; }
+    Sequence tick() {
+        for (;;) {
+            co_await nextFrame();
+            ++ticks;
+        }
+    }
+
+protected:
+    void started() override {
+        std::ignore = tick();
+        repeat(&Busy::call, 0.1, 0.1);
+    }
+    void frame() override {
+        for (Collider& c : physics().overlapCircle(object().position().xy(), 3)) found += c.trigger ? 1 : 2;
+        if (physics().rayCast(object().position().xy(), {0, -1}, 5)) ++found;
+        body->type = BodyType::dynamic;
+        area->trigger = true;
+        animation->setTrigger("Loading");
+        prefs().setInt("Deaths", 3);
+        invoke(&Busy::call, 0);
+        invoke(&Busy::call, 0.5);
+    }
+};
+
+TEST(Allocation, AFrameThatClonesNothingAndStartsNoSequenceAllocatesNothing) {
+    test::Stage stage;
+    stage.engine().animations().define("overlay", R"(
+parameters: {Loading: trigger}
+start: Hidden
+states:
+  Hidden: {sprites: [[0, Blank]]}
+  Loading:
+    loop: true
+    rate: 10
+    frames: [Load1, Load2, Load3]
+    set:
+      - {component: Object, field: angle, blend: linear, keys: [[0, 0], [0.3, 90]]}
+transitions:
+  - {from: any, to: Loading, when: Loading}
+)");
+
+    Object& ground = stage.place("Ground", {0, -1});
+    stage.add<BoxCollider>(ground).size = {20, 1};
+    Object& crate = stage.place("Crate", {0, 0});
+    auto& body = stage.add<Body>(crate);
+    stage.add<BoxCollider>(crate);
+    Object& zone = stage.place("Zone", {0, 0});
+    auto& area = stage.add<BoxCollider>(zone);
+    area.trigger = true;
+    area.size = {4, 4};
+    Object& overlay = stage.place("Overlay", {5, 5});
+    stage.add<Sprite>(overlay);
+    auto& animation = stage.add<SpriteAnimation>(overlay);
+    animation.controller = "overlay";
+
+    Object& enemy = stage.place("Enemy", {1, 0});
+    auto& busy = stage.add<Busy>(enemy);
+    busy.body = &body;
+    busy.area = &area;
+    busy.animation = &animation;
+
+    Object& jump = stage.place("Jump");
+    auto& rect = stage.add<ScreenRect>(jump);
+    rect.anchor = {1, 1};
+    rect.offset = {-100, -100};
+    rect.size = {100, 100};
+    stage.add<TouchButton>(jump);
+    stage.engine().input().pointerDown(1, {1180, 620});  // a thumb resting on jump
+
+    stage.frames(120);                // the crate comes to rest, every buffer has grown to its size
+    stage.engine().tracer = nullptr;  // the stage's own record of what it heard is no part of a frame
+    allocations = 0;
+    counting = true;
+    stage.frames(60);
+    counting = false;
+
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_GT(busy.ticks, 170);
+    EXPECT_GT(busy.found, 0);
+    EXPECT_TRUE(stage.engine().input().screen().held("Jump"));
+}
+
+}  // namespace
