@@ -37,7 +37,7 @@ PlayerDetecter::PlayerDetecter()
 
 void PlayerDetecter::expose(Fields& f) {
     MeleeScript::expose(f);
-    f("insertSound", insertSound, engine::Names::sound);
+    f("insertSound", insertSound);
 }
 
 void PlayerDetecter::playSound(const SwingSound& sound) { sound.play(insertSound); }
