@@ -14,7 +14,6 @@
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
 #include "game/shared/names.h"
-#include "game/shared/names.h"
 
 namespace game {
 
