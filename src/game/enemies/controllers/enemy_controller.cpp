@@ -1,0 +1,132 @@
+#include "game/enemies/controllers/enemy_controller.h"
+
+#include <cmath>
+
+#include "engine/animation.h"
+#include "engine/bodies.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "game/core/combat/enemy_health.h"
+#include "game/core/player/morvel_controller.h"
+
+namespace game {
+
+namespace {
+constexpr float recoilSpeed = 6;  // units per second, away from the hero's side
+}
+
+void EnemyController::expose(engine::Fields& f) {
+    f.required("chasePos", chasePos);
+    f("chaseRangeX", chaseRangeX);
+    f("chaseRangeY", chaseRangeY);
+    f("whatIsEnemy", whatIsEnemy);
+    f.required("player", player);
+    f("speed", speed);
+    f.required(spelling_.hero, rc);
+    f.required(spelling_.health, eh);
+    f("x", x);
+    f("y", y);
+}
+
+void EnemyController::started() {
+    anim = object().get<engine::SpriteAnimation>();
+    rb = object().get<engine::Body>();
+    capsule = object().get<engine::CapsuleCollider>();
+}
+
+void EnemyController::frame() {
+    if (knockedBack()) return;
+    if (anim) anim->setBool("Walking", false);
+
+    const engine::Vec2 centre = chasePos->position().xy();
+    const std::size_t found = physics().overlapBox(centre, {chaseRangeX, chaseRangeY}, 0, whatIsEnemy).size();
+    // One step per collider found: two colliders of the hero in the box walk twice as far.
+    for (std::size_t i = 0; i < found; ++i) {
+        if (chaseHeld()) return;
+        walk();
+    }
+    frameTurn();
+}
+
+bool EnemyController::knockedBack() {
+    if (!eh->knockBack) return false;
+    if (eh->dead) return true;
+    if (anim) anim->setTrigger("Hurt");
+    engine::Vec3 at = object().position();
+    const float heroX = player->position().x;
+    if (heroX != at.x) {
+        at.x += heroX > at.x ? -recoilSpeed * frameTime() : recoilSpeed * frameTime();
+        object().setPosition(at);
+    }
+    return false;
+}
+
+void EnemyController::walk() {
+    engine::Vec3 at = object().position();
+    const float heroX = player->position().x, step = speed * frameTime();
+    at.x = std::abs(heroX - at.x) <= step ? heroX : at.x + (heroX > at.x ? step : -step);
+    object().setPosition(at);
+    if (anim) anim->setBool("Walking", true);
+}
+
+void EnemyController::frameTurn() {
+    if (!facingHeld()) turn();
+}
+
+void EnemyController::turn() {
+    const float heroX = player->position().x, ownX = object().position().x;
+    if (heroX > ownX)
+        object().setLocalScale({x, y, 0});
+    else if (heroX < ownX)
+        object().setLocalScale({-x, y, 0});
+}
+
+void EnemyController::physicsStep() {
+    if (eh->dead) return kinematicWithoutCapsule();
+    passThrough(rc->evade);
+}
+
+void EnemyController::bodyTurningWhileBlocking(bool block) {
+    if (block) turn();
+    EnemyController::physicsStep();
+}
+
+void EnemyController::bodyAlwaysTurning() {
+    if (eh->dead) return kinematicWithoutCapsule();
+    turn();
+    passThrough(rc->evade);
+}
+
+void EnemyController::bodyKeepingTrigger() {
+    if (eh->dead) return kinematicTrigger();
+    passThrough(rc->evade);
+}
+
+void EnemyController::passThrough(bool through) {
+    if (rb) rb->type = through ? engine::BodyType::kinematic : engine::BodyType::dynamic;
+    capsuleThrough(through);
+}
+
+void EnemyController::capsuleThrough(bool through) {
+    if (capsule) capsule->trigger = through;
+}
+
+void EnemyController::kinematicWithoutCapsule() {
+    if (rb) rb->type = engine::BodyType::kinematic;
+    withoutCapsule();
+}
+
+void EnemyController::kinematicTrigger() {
+    if (rb) rb->type = engine::BodyType::kinematic;
+    triggerCapsule();
+}
+
+void EnemyController::withoutCapsule() {
+    if (capsule) capsule->setEnabled(false);
+}
+
+void EnemyController::triggerCapsule() {
+    if (capsule) capsule->trigger = true;
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/enemies/melee/melee_script.h"
+
+#include "engine/animation.h"
+#include "engine/bodies.h"
+#include "engine/interface.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "game/core/combat/enemy_health.h"
+#include "game/core/player/morvel_controller.h"
+
+namespace game {
+
+namespace {
+constexpr const char* hitDelayNames[] = {"hitDelay", "hitDelay2", "hitDelay3"};
+}
+
+MeleeScript::MeleeScript(Shape shape) : shape_(std::move(shape)) {}
+
+void MeleeScript::expose(engine::Fields& f) {
+    exposeAttack(f);
+    exposePopUp(f);
+}
+
+void MeleeScript::exposeAttack(engine::Fields& f) {
+    f("cooldDown", cooldDown);
+    f("insertCoolDown", insertCoolDown);
+    f("freeze", freeze);
+    f("insertFreeze", insertFreeze);
+    f.required("attackPos", attackPos);
+    f("attackRange", attackRange);
+    f("whatIsEnemy", whatIsEnemy);
+    f.required("hitPos", hitPos);
+    if (shape_.hitBox) {
+        f("hitRangeX", hitRangeX);
+        f("hitRangeY", hitRangeY);
+    } else {
+        f("hitRange", hitRange);
+    }
+    f("aa", aa);
+    f("player", player);
+    f.required(shape_.health, eh);
+    f.required(shape_.hero, rc);
+    f("stopChasing", stopChasing);
+    f("meleeDMG", meleeDMG);
+    for (std::size_t i = 0; i < shape_.blows.size(); ++i) f(hitDelayNames[i], hitDelay[i]);
+}
+
+void MeleeScript::exposePopUp(engine::Fields& f, engine::Need need) {
+    f("damagePOPUP", damagePOPUP, need);
+    f.required("damageSpawnPoint", damageSpawnPoint);
+}
+
+void MeleeScript::started() {
+    anim = object().get<engine::SpriteAnimation>();
+    aa = false;
+    stopChasing = false;
+}
+
+bool MeleeScript::cancelled() const { return eh->dead || eh->knockBack; }
+bool MeleeScript::gated() const { return eh->dead || eh->knockBack; }
+
+void MeleeScript::stopPending() {
+    for (engine::Sequence& blow : blowHandles) blow.stop();
+    for (engine::Sequence& sound : soundHandles) sound.stop();
+}
+
+void MeleeScript::frame() {
+    if (cancelled()) stopPending();
+    // The lock falls before the timers run down, the swing comes after: see the cooldown below.
+    if (freeze <= 0) aa = false;
+    cooldDown -= frameTime();
+    freeze -= frameTime();
+    stopChasing = false;
+
+    const engine::Overlaps found = physics().overlapCircle(attackPos->position().xy(), attackRange, whatIsEnemy);
+    if (gated()) return;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        stopChasing = true;
+        if (cooldDown > 0) continue;
+
+        aa = true;
+        if (anim) anim->setTrigger(shape_.trigger);
+        cooldDown = insertCoolDown;
+        freeze = insertFreeze;
+        swung();
+        for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = Sound(s);
+        // A dash at the moment of the swing leaves it without a blow; the lock, cooldown and sound stand.
+        if (rc->evade) return;
+        for (std::size_t b = 0; b < shape_.blows.size(); ++b) blowHandles[b] = damageisDelayed(b);
+    }
+}
+
+engine::Sequence MeleeScript::Sound(std::size_t index) {
+    const SwingSound sound = shape_.sounds[index];
+    co_await engine::seconds(sound.delay);
+    playSound(sound);
+}
+
+void MeleeScript::playSound(const SwingSound& sound) { sound.play(sound.clip); }
+
+engine::Overlaps MeleeScript::hitArea() {
+    const engine::Vec2 centre = hitPos->position().xy();
+    if (shape_.hitBox) return physics().overlapBox(centre, {hitRangeX, hitRangeY}, 0, whatIsEnemy);
+    return physics().overlapCircle(centre, hitRange, whatIsEnemy);
+}
+
+// The blow tests nothing but the hit area when it lands: not the dash, not the enemy, not the lock.
+engine::Sequence MeleeScript::damageisDelayed(std::size_t blow) {
+    co_await engine::seconds(hitDelay[blow]);
+    const PopUp popUp = shape_.blows[blow];
+    for (engine::Collider& collider : hitArea()) {
+        MorvelController* hero = collider.object().get<MorvelController>();
+        if (!hero) continue;
+        hero->TakeMeleeDamage(meleeDMG);
+        if (popUp == PopUp::always || (popUp == PopUp::ifSet && damagePOPUP)) ShowDamagePOPUP();
+    }
+}
+
+void MeleeScript::ShowDamagePOPUP() {
+    // The checker holds the template required where a member shows it without asking.
+    if (!damagePOPUP) return;
+    engine::Object& shown = clone(*damagePOPUP, damageSpawnPoint->position());
+    if (auto* words = shown.getInChildren<engine::WorldText>()) words->text = engine::formatNumber(meleeDMG);
+}
+
+}  // namespace game
