@@ -31,4 +31,7 @@ private:
 /// A number in the shortest general form that reads back: 2, 1.5, 1.25, never with a locale's comma.
 std::string formatNumber(double value);
 
+/// Text as a JSON string, quotes included: for the sim's trace and the analytics file.
+std::string jsonString(std::string_view text);
+
 }  // namespace engine

@@ -8,41 +8,13 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/log.h"
+
 namespace platform {
 
 namespace {
 
-void appendString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
+void appendString(std::string& out, std::string_view text) { out += engine::jsonString(text); }
 
 /// Numbers in the shortest form that reads back, the same in every locale.
 template <class Number>

@@ -28,37 +28,9 @@ namespace {
 
 constexpr double frameSeconds = 1.0 / 60.0;
 
-std::string jsonText(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20)
-                    out += fmt::format("\\u{:04x}", int(c));
-                else
-                    out += c;
-        }
-    }
-    return out + "\"";
-}
-
 void printEvent(std::uint64_t frame, std::string_view kind, std::string_view value) {
-    fmt::print("{{\"frame\": {}, \"kind\": {}, \"value\": {}}}\n", frame, jsonText(kind), jsonText(value));
+    fmt::print("{{\"frame\": {}, \"kind\": {}, \"value\": {}}}\n", frame, engine::jsonString(kind),
+               engine::jsonString(value));
 }
 
 /// Opens the game's data with `--data` laid over it; nothing, with the reasons printed, if it can't.
@@ -161,7 +133,7 @@ void watchAll(engine::Engine& engine, std::vector<Watch>& watches) {
         std::string now = sample(engine, w);
         if (w.last == now) continue;
         fmt::print("{{\"frame\": {}, \"kind\": \"watch\", \"name\": {}, \"value\": {}}}\n", engine.clock().frameCount(),
-                   jsonText(w.spec), jsonText(now));
+                   engine::jsonString(w.spec), engine::jsonString(now));
         w.last = std::move(now);
     }
 }
