@@ -177,6 +177,11 @@ TEST_F(Level10, TheWholeKitByInputTrainsOnTheDummyChangesFireDiesAndComesBackWit
     frames(30);
     EXPECT_EQ(heard("Dash"), 1);
     EXPECT_NEAR(at().x - before, 9 * 0.25f, 0.3f);
+    // Its cooldown shows from the end of the dash, and drains away over the second it lasts.
+    engine::Object& dashShown = *engine->find("/Kit/Controls/DashCooldown");
+    EXPECT_TRUE(dashShown.active());
+    frames(60);
+    EXPECT_FALSE(dashShown.active());
 
     // Back past the start into the practice corner: walking in unlocks the second special attack.
     engine::Object& dummy = *engine->find("/TrainingDummy");
@@ -202,16 +207,23 @@ TEST_F(Level10, TheWholeKitByInputTrainsOnTheDummyChangesFireDiesAndComesBackWit
         float health;  // after the whole attack
         const char* shown;
         const char* sound;
+        const char* indicator;  // the cooldown shown over its button
+        double coolDown;
     };
-    const Blow blows[] = {{"Fire1", 0.2, 27, "3", "Attack1"},
-                          {"Fire6", 0.8, 22, "5", nullptr},
-                          {"Fire22", 0.45, 18, "2", "Attack2"},
-                          {"Fire5", 0.5, 10.5f, "1.25", "Spell10"}};
+    const Blow blows[] = {{"Fire1", 0.2, 27, "3", "Attack1", "LightCooldown", 0.4},
+                          {"Fire6", 0.8, 22, "5", nullptr, nullptr, 1.2},
+                          {"Fire22", 0.45, 18, "2", "Attack2", "SpecialCooldown", 1},
+                          {"Fire5", 0.5, 10.5f, "1.25", "Spell10", "Special2Cooldown", 2.5}};
     for (const Blow& b : blows) {
         SCOPED_TRACE(b.button);
         const int hits = heard("EnemyHit");
         tap(b.button);
-        frames(int(b.firstHit * 60) + 1);
+        engine::Object* shownCoolDown =
+            b.indicator ? engine->find(std::string("/Kit/Controls/") + b.indicator) : nullptr;
+        if (shownCoolDown) {
+            EXPECT_TRUE(shownCoolDown->active());
+        }
+        frames(int(b.firstHit * 60) + 1);  // the number comes a frame after the blow that asks for it
         EXPECT_TRUE(eh.knockBack);
         const std::vector<std::string> shown = popUps();
         EXPECT_NE(std::find(shown.begin(), shown.end(), b.shown), shown.end());
@@ -224,6 +236,11 @@ TEST_F(Level10, TheWholeKitByInputTrainsOnTheDummyChangesFireDiesAndComesBackWit
             EXPECT_GT(heard("EnemyHit"), hits);  // not for the heavy blow
         }
         EXPECT_TRUE(popUps().empty());  // the numbers rise and go
+        const double waited = b.firstHit + 122.0 / 60;
+        if (b.coolDown + 0.1 > waited) frames(int((b.coolDown + 0.1 - waited) * 60) + 1);
+        if (shownCoolDown) {
+            EXPECT_FALSE(shownCoolDown->active());
+        }
     }
     EXPECT_EQ(heard("Attack1") + heard("Attack2") + heard("Spell10"), 3);
     EXPECT_FALSE(eh.dead);
