@@ -1,7 +1,7 @@
 // The first level's exit reached by keys, its menu's button clicked, and the next level loaded.
 #include "game/flow_menus/level_exits.h"
 
-#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
@@ -18,10 +18,12 @@ namespace {
 using test::LevelRun;
 
 /// Level 1-0 from its start to its exit: over the pit and the target.
-void playToTheExit(LevelRun& run) {
+void playToTheExit(LevelRun& run, int deathsOnTheWay = 0) {
     ASSERT_TRUE(run.engine->scenes().start("Level 1-0"));
     run.frames(30);
     run.runRightTo(-20);
+    // Past the level-start zone, which starts the level's figures over.
+    if (deathsOnTheWay) run.engine->prefs().setInt("Deaths", deathsOnTheWay);
     // No coins lie in the level yet: what they would add is written to the score.
     run.at("/Kit/Score").get<game::Score>()->score = 130;
     run.runRightTo(37, {-5.6f, 0.5f});
@@ -92,6 +94,35 @@ TEST(LevelExits, AnExitWhoseLoadHasBegunDoesNotCompleteAgain) {
     run.loads.clear();
     run.frames(4 * 60);
     EXPECT_EQ(run.loads, std::vector<std::string>{"Level 1-1"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelExits, ACompletionSendsOneLevelEventWithTheLevelsFigures) {
+    LevelRun run;
+    run.engine->prefs().setFloat("TimeTotal", 100);
+    playToTheExit(run, 2);
+    const float played = run.engine->prefs().getFloat("Time");
+    run.frames(30);  // the menu stays up
+    auto& analytics = dynamic_cast<engine::PlainAnalytics&>(run.engine->services().analytics());
+    ASSERT_EQ(analytics.sent.size(), 1u);
+    const auto& event = analytics.sent[0];
+    EXPECT_EQ(event.name, "Level 1-0");
+    EXPECT_NEAR(std::get<float>(event.data.at("timeElapsed")), played, 0.02f);
+    EXPECT_GT(played, 10);
+    EXPECT_EQ(std::get<int>(event.data.at("deathNumber")), 2);
+    EXPECT_EQ(std::get<int>(event.data.at("score")), 130);
+    EXPECT_EQ(std::get<int>(event.data.at("videosWatched")), 0);
+    EXPECT_NEAR(run.engine->prefs().getFloat("TimeTotal"), 100 + played, 0.02f);
+    EXPECT_EQ(run.engine->prefs().getInt("DeathsTotal"), 2);
+    EXPECT_NEAR(run.engine->prefs().getFloat("Time"), played, 0.02f);  // stopped time does not count
+
+    run.key("key:return");
+    run.frames(13);
+    EXPECT_EQ(run.engine->prefs().getInt("Deaths"), 0);
+    EXPECT_EQ(analytics.sent.size(), 1u);
 }
 
 }  // namespace
