@@ -23,4 +23,22 @@ public:
     bool newPos = false;
 };
 
+// The two endings, as far as their exits read them; completed with the story.
+
+/// The first ending.
+class Epilogue1 final : public engine::Component {
+public:
+    void expose(engine::Fields& f) override { f("theEND", theEND); }
+
+    bool theEND = false;  // the ending has played out: its exit loads the credits later
+};
+
+/// The second ending.
+class Epilogue2 final : public engine::Component {
+public:
+    void expose(engine::Fields& f) override { f("theEND", theEND); }
+
+    bool theEND = false;
+};
+
 }  // namespace game
