@@ -93,7 +93,7 @@ class DialogueNotRepeat3 final : public HumanFormGuard {
 public:
     void expose(engine::Fields& fields) override;
 
-    engine::Ref<FadeTest3> fDT3;            // fDT3: the delayed boss music
+    engine::Ref<FadeTest3> fDT3;          // fDT3: the delayed boss music
     engine::Ref<engine::Object> stopBM1;  // stopBM1: carries the music-stop trigger's box collider
 
 protected:

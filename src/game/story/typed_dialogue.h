@@ -43,7 +43,7 @@ public:
 
     engine::Ref<engine::TextElement> textDisplay;  // the typing appends to it, the close clears it
     std::vector<std::string> sentences;
-    float typingSpeed = 0;          // seconds after each typed character
+    float typingSpeed = 0;           // seconds after each typed character
     engine::Ref<engine::Object> UI;  // the panel: on while the box is open
 
 protected:

@@ -135,8 +135,8 @@ struct Knights {
     /// The text of every box that is open, in order.
     std::vector<std::string> shown() const {
         std::vector<std::string> out;
-        for (TypedDialogue* box : std::initializer_list<TypedDialogue*>{down[0], down[1], reply[0], reply[1], closing[0],
-                                                                        closing[1], together})
+        for (TypedDialogue* box : std::initializer_list<TypedDialogue*>{down[0], down[1], reply[0], reply[1],
+                                                                        closing[0], closing[1], together})
             if (StoryStage::open(*box)) out.push_back(StoryStage::text(*box));
         return out;
     }
@@ -278,8 +278,10 @@ TEST(TypedDialogue, ABoxWithNoSentencesIsRefusedWhenTheSceneIsChecked) {
 )");
     const auto problems = s.problems("Talk");
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("/Remark: FunDialogue.sentences must have at least one entry"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("/Other: FunDialogue.sentences must have at least one entry"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[0].find("/Remark: FunDialogue.sentences must have at least one entry"), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[1].find("/Other: FunDialogue.sentences must have at least one entry"), std::string::npos)
+        << problems[1];
 }
 
 }  // namespace
