@@ -8,6 +8,9 @@
 
 namespace game {
 
+// Exposed so that others may read it, and so that the engine lets it go with the scene.
+void MusicFader::exposeFader(engine::Fields& f) { f("audioS", audioS); }
+
 void MusicFader::started() { audioS = engine::Ref<engine::SoundSource>(object().get<engine::SoundSource>()); }
 
 void MusicFader::fade(float duration, float target) {
@@ -18,10 +21,16 @@ void MusicFader::switchMusic(bool on) {
     if (audioS) audioS->setEnabled(on);
 }
 
-void FadeMenu::expose(engine::Fields& f) { f.method("Fadeout", &FadeMenu::Fadeout); }
+void FadeMenu::expose(engine::Fields& f) {
+    exposeFader(f);
+    f.method("Fadeout", &FadeMenu::Fadeout);
+}
 void FadeMenu::Fadeout() { fade(1, 0); }
 
-void FadePrologue::expose(engine::Fields& f) { f.method("Fadeout", &FadePrologue::Fadeout); }
+void FadePrologue::expose(engine::Fields& f) {
+    exposeFader(f);
+    f.method("Fadeout", &FadePrologue::Fadeout);
+}
 void FadePrologue::Fadeout() { fade(2, 0); }
 
 void BossAreaMusic::frame() {
@@ -61,7 +70,10 @@ engine::Sequence FadeTest2::fightOver() {
     fade(2, 0);
 }
 
-void FadeTest3::expose(engine::Fields& f) { f("timeSecondPart", timeSecondPart); }
+void FadeTest3::expose(engine::Fields& f) {
+    exposeFader(f);
+    f("timeSecondPart", timeSecondPart);
+}
 
 engine::Sequence FadeTest3::entered() {
     co_await engine::seconds(timeSecondPart);
@@ -74,7 +86,10 @@ engine::Sequence FadeTest3::fightOver() {
     fade(2, 0);
 }
 
-void FadeLast::expose(engine::Fields& f) { f("timeToFade", timeToFade); }
+void FadeLast::expose(engine::Fields& f) {
+    exposeFader(f);
+    f("timeToFade", timeToFade);
+}
 
 void FadeLast::frame() {
     if ((Epilogue1::theEND2 || Epilogue2::theEND2) && !fadeLatch) {

@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::SoundSource> audioS;  // the music on its own object
 
 protected:
+    void exposeFader(engine::Fields& fields);
     void started() override;
     /// Moves the music's volume to `target` over `duration` seconds of game time.
     void fade(float duration, float target);
@@ -42,6 +43,9 @@ public:
 /// collider then goes off); the first frame in which a closing dialogue has ended runs its after-fight
 /// steps once. Each member is its row: what the entry does, and what the end of the fight does.
 class BossAreaMusic : public MusicFader {
+public:
+    void expose(engine::Fields& fields) override { exposeFader(fields); }
+
 protected:
     void frame() override;
     void triggerEntered(engine::Collider& other) override;
