@@ -102,6 +102,11 @@ public:
         (void)kind;
         field(name, value);
     }
+    /// A list of texts that the scene must give at least one entry when `need` is required.
+    virtual void texts(std::string_view name, std::vector<std::string>& value, Need need) {
+        (void)need;
+        field(name, value);
+    }
     virtual void reference(std::string_view name, RefSlot slot, Need need) = 0;
     virtual void references(std::string_view name, RefListSlot slot) = 0;
     virtual void method(std::string_view name, MethodSlot slot) { (void)name, (void)slot; }
@@ -131,6 +136,8 @@ public:
     void required(std::string_view name, Ref<T>& value) {
         reference(name, RefSlot::of(value), Need::required);
     }
+    /// A list of texts that the scene must give at least one entry.
+    void required(std::string_view name, std::vector<std::string>& value) { texts(name, value, Need::required); }
 
     /// Binds `name` to a method of the component's class, which scenes may call by that name.
     template <class C>

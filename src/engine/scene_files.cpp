@@ -412,6 +412,12 @@ public:
     void field(std::string_view name, std::vector<std::string>& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readTexts(n, v, w); });
     }
+    void texts(std::string_view name, std::vector<std::string>& v, Need need) override {
+        const FieldEntry* f = find(name);
+        field(name, v);
+        if (need == Need::required && v.empty())
+            problem(f ? f->where : entry_.where, std::string(name) + " must have at least one entry");
+    }
     void field(std::string_view name, std::vector<float>& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readFloats(n, v, w); });
     }
@@ -423,6 +429,11 @@ public:
     void references(std::string_view name, RefListSlot slot) override;
 
 private:
+    const FieldEntry* find(std::string_view name) const {
+        for (const FieldEntry& f : entry_.fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
     const FieldEntry* take(std::string_view name) {
         for (std::size_t i = 0; i < entry_.fields.size(); ++i)
             if (entry_.fields[i].name == name) {

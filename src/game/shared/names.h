@@ -57,6 +57,8 @@ inline constexpr std::string_view ChangerTest = "ChangerTest";
 inline constexpr std::string_view DialogueTrigger = "DialogueTrigger";
 inline constexpr std::string_view PlatformButton = "PlatformButton";
 inline constexpr std::string_view BossDialogueTrigger = "BossDialogueTrigger";
+// The three-dimensional volume that the dialogue markers answer to.
+inline constexpr std::string_view PlayerDialogueTrigger = "PlayerDialogueTrigger";
 
 /// Whether `tag` is one of `tags`.
 inline bool oneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
@@ -94,6 +96,8 @@ inline constexpr std::string_view bestScores[] = {"1-0", "1-1", "1-2", "1-3", "1
 // The values of a lock key.
 inline constexpr int locked = 0;
 inline constexpr int unlocked = 2;
+// 0 never written, 1 a boss's pre-fight dialogue is pending, 2 it has been seen.
+inline constexpr std::string_view dialogueState = "dialogueState";
 
 }  // namespace game::prefs
 
