@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "game/core/audio/music.h"
+#include "game/core/audio/music_fades.h"
 #include "game/core/audio/sound_banks.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void registerAudio(engine::Registry& registry) {
     registry.add<SoundManagerMenu>("SoundManagerMenu");
     registry.add<MusicManager>("MusicManager");
     registry.add<StopBossMusic1>("StopBossMusic1");
+    registry.add<FadeMenu>("FadeMenu");
 }
 
 }  // namespace game
