@@ -14,14 +14,14 @@ namespace game {
 
 namespace {
 
-constexpr SceneRow chapter1[] = {{"0", "Prologue 1"}, {"I", "Level 1-1"},  {"II", "Level 1-2"},
+constexpr SceneRow chapter1[] = {{"0", "Prologue 1"},  {"I", "Level 1-1"},  {"II", "Level 1-2"},
                                  {"III", "Level 1-3"}, {"IV", "Level 1-4"}, {"Boss", "Boss 1"}};
-constexpr SceneRow chapter2[] = {{"I", "Prologue 2"}, {"II", "Level 2-2"}, {"III", "Level 2-3"},
-                                 {"IV", "Level 2-4"}, {"Boss", "Boss 3"}};
-constexpr SceneRow chapter3[] = {{"I", "Prologue 3"}, {"II", "Level 3-2"}, {"III", "Level 3-3"},
-                                 {"IV", "Level 3-4"}, {"Boss", "Boss 5"}};
-constexpr SceneRow chapter4[] = {{"I", "Prologue 4"}, {"II", "Level 4-2"}, {"III", "Level 4-3"},
-                                 {"IV", "Level 4-4"}, {"Boss", "Boss 7"}};
+constexpr SceneRow chapter2[] = {
+    {"I", "Prologue 2"}, {"II", "Level 2-2"}, {"III", "Level 2-3"}, {"IV", "Level 2-4"}, {"Boss", "Boss 3"}};
+constexpr SceneRow chapter3[] = {
+    {"I", "Prologue 3"}, {"II", "Level 3-2"}, {"III", "Level 3-3"}, {"IV", "Level 3-4"}, {"Boss", "Boss 5"}};
+constexpr SceneRow chapter4[] = {
+    {"I", "Prologue 4"}, {"II", "Level 4-2"}, {"III", "Level 4-3"}, {"IV", "Level 4-4"}, {"Boss", "Boss 7"}};
 constexpr SceneRow chapterMenus[] = {
     {"I", "Main Menu Ch1"}, {"II", "Main Menu Ch2"}, {"III", "Main Menu Ch3"}, {"IV", "Main Menu Ch4"}};
 constexpr std::string_view finalChapterButton = "V";

@@ -65,8 +65,11 @@ void MenusManager::open(int menuState) {
         case 4:
         case 5:
         case 6:
-        case 7: openChapter(menuState - 4); break;
-        default: break;  // the panels stay as the scene placed them
+        case 7:
+            openChapter(menuState - 4);
+            break;
+        default:
+            break;  // the panels stay as the scene placed them
     }
 }
 
