@@ -7,16 +7,17 @@
 #include "game/flow_menus/level_select.h"
 #include "game/flow_menus/loading_overlays.h"
 #include "game/flow_menus/locks.h"
+#include "game/flow_menus/main_menus.h"
 #include "game/flow_menus/pause_quit.h"
 #include "game/flow_menus/scores.h"
 
 namespace game {
 
-engine::ClassWide<bool> Pause::isPaused;
-
 void registerFlowMenus(engine::Registry& registry) {
     registry.add<Pause>("Pause");
     registry.add<Quit>("Quit");
+    registry.add<Quit3>("Quit3");
+    registry.add<QUIT2>("QUIT2");
     registry.add<NextScene>("NextScene");
     registry.add<NextSceneBoss>("NextSceneBoss");
     registry.add<NextSceneEpilogue>("NextSceneEpilogue");
@@ -30,6 +31,15 @@ void registerFlowMenus(engine::Registry& registry) {
     registry.add<EndLevelLast>("EndLevelLast");
     registry.add<EndLevelLast2>("EndLevelLast2");
     registry.add<BeginLevel>("BeginLevel");
+    registry.add<MenusManager>("MenusManager");
+    registry.add<MainMenu>("MainMenu");
+    registry.add<MainMenu2>("MainMenu2");
+    registry.add<MainMenu3>("MainMenu3");
+    registry.add<MenuCamera>("MenuCamera");
+    registry.add<SceneSelect>("SceneSelect");
+    registry.add<SceneSelect2>("SceneSelect2");
+    registry.add<SceneSelect3>("SceneSelect3");
+    registry.add<SceneSelect4>("SceneSelect4");
     registry.add<SceneSelectAll>("SceneSelectAll");
     registry.add<RewardedAdsButton>("RewardedAdsButton");
     registry.add<BannerAdScript>("BannerAdScript");
