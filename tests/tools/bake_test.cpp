@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/resources.h"
 #include "support/wav.h"
@@ -59,8 +60,8 @@ std::map<std::string, std::vector<char>> filesUnder(const fs::path& folder) {
 }  // namespace
 
 TEST(Bake, BakingTwiceGivesTheSameBytesInSeconds) {
-    const fs::path first = fs::temp_directory_path() / "morvel-bake-first";
-    const fs::path second = fs::temp_directory_path() / "morvel-bake-second";
+    const fs::path first = fs::temp_directory_path() / ("morvel-bake-first-" + std::to_string(::getpid()));
+    const fs::path second = fs::temp_directory_path() / ("morvel-bake-second-" + std::to_string(::getpid()));
     fs::remove_all(first);
     fs::remove_all(second);
     const auto start = std::chrono::steady_clock::now();
@@ -185,7 +186,7 @@ TEST(Bake, AFaultInASourceIsToldByFileAndLine) {
         {"music M\n  instrument a sine\n  instrument b sine\n  a c4 -\n  b c4\n", "art/bad.txt:1: track b has 1 steps"},
         {"clip ../Outside\n  sine from=440\n", "art/bad.txt:1: a path stays inside the assets"},
     };
-    const fs::path folder = fs::temp_directory_path() / "morvel-bake-faults";
+    const fs::path folder = fs::temp_directory_path() / ("morvel-bake-faults-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         fs::remove_all(folder);
