@@ -14,8 +14,9 @@ struct Foe {
     const char* use;     // the template
     const char* script;  // its close attack
     const char* trigger;
-    bool flinches;      // "Hurt" and a recoil when hit
-    bool keepsTrigger;  // dead, its capsule stays on as a kinematic trigger; else it goes off
+    bool flinches;          // "Hurt" and a recoil when hit
+    bool keepsTrigger;      // dead, its capsule stays on as a kinematic trigger; else it goes off
+    bool bodyTurns = true;  // false: only its capsule turns trigger for a dash, and its body stays as it is
 };
 
 const Foe foes[] = {
@@ -29,6 +30,14 @@ const Foe foes[] = {
     {"cyclops", "CyclopsFOVClose", "CloseAttack", true, false},
     {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, false},
     {"axe-skeleton", "SkeletonAxeFOVMelee", "Attack", false, true},
+    {"assassin", "AssassinFOV", "Attack", true, false},
+    {"assassin-2", "Assassin2FOV2", "Attack2", true, false},
+    {"darkness", "DarknessFOVMelee", "Attack", true, false},
+    {"minotaur", "MinotaurFOVMelee", "Attack", true, false},
+    {"shadow-demon", "ShadowDemonFOV", "Attack", true, false, false},
+    {"skeleton-2", "Skeleton2FOVMelee", "Attack", true, false},
+    {"skeleton-3", "Skeleton3FOVMelee", "Attack", true, false},
+    {"skeleton-4", "Skeleton4FOVMelee", "Attack", true, false},
 };
 
 std::string placed(const Foe& foe, float x, float damage = 1) {
@@ -81,7 +90,7 @@ TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlow
         a.tap("Fire8");
         a.frames(2);
         EXPECT_TRUE(a.hero().evade);
-        EXPECT_EQ(body.type, BodyType::kinematic);
+        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
         EXPECT_TRUE(capsule.trigger);
         a.run(0.5);
         EXPECT_GT(a.heroObject().position().x, it.position().x);
@@ -93,7 +102,7 @@ TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlow
         ASSERT_TRUE(eh.dead);
         EXPECT_EQ(a.count("trigger", "Hurt") > 0, foe.flinches);
         a.frames(2);
-        EXPECT_EQ(body.type, BodyType::kinematic);
+        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
         EXPECT_EQ(capsule.enabled(), foe.keepsTrigger);
         EXPECT_TRUE(capsule.trigger || !foe.keepsTrigger);
         a.run(1.1);

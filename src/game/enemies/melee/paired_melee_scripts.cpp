@@ -88,7 +88,8 @@ void DarknessFOVMelee2::expose(Fields& f) {
     f("dM", dM);
 }
 
-MinotaurFOVMelee::MinotaurFOVMelee() : MeleeScript({.sounds = {{0.15, SoundManager3::PlaySound, "Axe2"}}, .handover = 5}) {}
+MinotaurFOVMelee::MinotaurFOVMelee()
+    : MeleeScript({.sounds = {{0.15, SoundManager3::PlaySound, "Axe2"}}, .handover = 5}) {}
 
 void MinotaurFOVMelee::expose(Fields& f) {
     MeleeScript::expose(f);
@@ -151,9 +152,10 @@ void Skeleton2FOVMelee2::expose(Fields& f) {
 }
 
 Skeleton3FOVMelee::Skeleton3FOVMelee()
-    : BlockingMeleeScript({.sounds = {{0.15, SoundManager3::PlaySound, "Axe2"}, {0.65, SoundManager3::PlaySound, "Axe2"}},
-                           .blows = {PopUp::none, PopUp::none},
-                           .handover = 4}) {}
+    : BlockingMeleeScript(
+          {.sounds = {{0.15, SoundManager3::PlaySound, "Axe2"}, {0.65, SoundManager3::PlaySound, "Axe2"}},
+           .blows = {PopUp::none, PopUp::none},
+           .handover = 4}) {}
 
 void Skeleton3FOVMelee::expose(Fields& f) {
     BlockingMeleeScript::expose(f);
