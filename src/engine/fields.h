@@ -102,6 +102,8 @@ public:
         (void)kind;
         field(name, value);
     }
+    /// A number that must be above 0: the checker refuses a scene that sets it, or leaves it, at or below.
+    virtual void positive(std::string_view name, float& value) { field(name, value); }
     virtual void reference(std::string_view name, RefSlot slot, Need need) = 0;
     virtual void references(std::string_view name, RefListSlot slot) = 0;
     virtual void method(std::string_view name, MethodSlot slot) { (void)name, (void)slot; }
