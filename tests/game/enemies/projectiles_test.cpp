@@ -214,3 +214,18 @@ TEST(Projectiles, WithoutTheHerosAimPointEachRemovesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Projectiles, ADeathPlayerRemovesItsObjectOneSecondAfterItsEnemyDied) {
+    Arena a(
+        "  - {use: berserker, name: Foe, position: [-20, -1.6], components: {EnemyHealth: {currentHealth: 0}}}\n"
+        "  - {name: Remains, components: {DeathTest: {eh: /Foe}}}\n");
+    ASSERT_TRUE(a.started);
+    a.run(0.95);
+    EXPECT_FALSE(a.object("/Remains").removed());
+    a.run(0.1);
+    EXPECT_EQ(a.engine->find("/Remains"), nullptr);
+}
+
+}  // namespace

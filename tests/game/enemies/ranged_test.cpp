@@ -121,3 +121,84 @@ TEST(RangedAttacks, AFlightTimeAtOrBelowZeroIsRefusedWhenTheSceneIsChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turret on the plain enemy body, with a bolt to shoot.
+std::string shooter(const std::string& health = "6") {
+    return "  - use: enemy-body\n"
+           "    name: Turret\n"
+           "    position: [-24.44, -1.6]\n"
+           "    components:\n"
+           "      EnemyHealth: {currentHealth: " +
+           health +
+           "}\n"
+           "      EnemyShooterFOV: {startTimeBtwShots: 1, projectile1: {template: bolt}, throwPoint: ./Reach,\n"
+           "                        attackPos: ., attackRange: 5, whatIsEnemy: [Player], eh: ., player: /Kit/Player,\n"
+           "                        x: 1, y: 1}\n";
+}
+
+/// The frames in which a bolt appeared.
+std::vector<std::uint64_t> shots(Arena& a, int frames) {
+    std::vector<std::uint64_t> out;
+    int before = 0;
+    for (int i = 0; i < frames; ++i) {
+        a.frames(1);
+        int now = 0;
+        for (engine::Object* root : a.engine->roots()) now += root->name() == "Bolt";
+        if (now > before) out.push_back(a.engine->clock().frameCount());
+        before = now;
+    }
+    return out;
+}
+
+struct Turret {
+    const char* name;
+    const char* more;      // what else stands in its circle
+    std::uint64_t second;  // the frame of the second bolt
+};
+
+// The first bolt leaves 0.5 s after the hero is seen; the timer then runs once per collider found.
+TEST(RangedAttacks, AShootersTimerRunsOnlyWhileSomethingIsInItsCircleOncePerCollider) {
+    const char* decoy =
+        "  - {name: Decoy, layer: Player, position: [-26, 2], components: {BoxCollider: {size: [0.5, 0.5]}}}\n";
+    for (const Turret& t : {Turret{"the hero alone", "", 92}, Turret{"the hero and a second collider", decoy, 62}}) {
+        SCOPED_TRACE(t.name);
+        Arena a(shooter() + t.more);
+        ASSERT_TRUE(a.started);
+        const auto fired = shots(a, 100);
+        ASSERT_GE(fired.size(), 2u);
+        EXPECT_EQ(fired[0], 31u);
+        EXPECT_NEAR(double(fired[1]), double(t.second), 1);
+        EXPECT_LT(a.object("/Turret").localScale().x, 0);  // turned toward the hero on its left
+    }
+}
+
+TEST(RangedAttacks, ADeadShooterNeitherShootsNorTurns) {
+    Arena a(shooter("0"));
+    ASSERT_TRUE(a.started);
+    EXPECT_TRUE(shots(a, 50).empty());
+    EXPECT_GT(a.object("/Turret").localScale().x, 0);
+}
+
+TEST(RangedAttacks, TheImpCallsOutInTheNextFrameAndShootsItsFireball0_2sAfterItsAttackStarts) {
+    Arena a(
+        "  - use: enemy-body\n"
+        "    name: Imp\n"
+        "    position: [-24.44, -1.6]\n"
+        "    components:\n"
+        "      ImpFOV: {startTimeBtwShots: 2, insertFreeze: 0.5, attackPos: ., attackRange: 5, whatIsEnemy: [Player],\n"
+        "               eh: ., projectile1: {template: fireball}, throwPoint: ./Reach}\n");
+    ASSERT_TRUE(a.started);
+    std::uint64_t shot = 0;
+    for (int i = 0; i < 30 && !shot; ++i) {
+        a.frames(1);
+        for (engine::Object* root : a.engine->roots())
+            if (root->name() == "Fireball") shot = a.engine->clock().frameCount();
+    }
+    // The hero stands in its circle from the start, so it attacks in the first frame.
+    EXPECT_EQ(a.framesOf("sound", "Spell3"), std::vector<std::uint64_t>{2});
+    EXPECT_EQ(shot, 13u);
+}
+
+}  // namespace
