@@ -193,3 +193,39 @@ TEST(PairedMelee, AnAssassinDodgingCallsItsPendingBlowOffAndMaySwingAgainSoonAft
 }
 
 }  // namespace
+
+namespace {
+
+// The hero strikes back 0.2 s after the first swing, before its blow at 0.4 s: a hit's knock-back calls
+// the blow off, and so does a raised guard or a dodge, whichever answers the hero's swing first.
+TEST(PairedMelee, TheHerosStrikeBackCallsTheFirstPhasesPendingBlowOff) {
+    for (const char* use :
+         {"assassin", "assassin-2", "darkness", "minotaur", "shadow-demon", "skeleton-2", "skeleton-3", "skeleton-4"}) {
+        SCOPED_TRACE(use);
+        Arena a(placed(use, Arena::heroX + 0.9f));
+        ASSERT_TRUE(a.started);
+        const float full = a.hero().currentHealth;
+        a.frames(1);
+        ASSERT_GE(a.count("trigger", "Attack") + a.count("trigger", "Attack2"), 1);
+        a.tap("Fire1");
+        a.run(0.6);
+        EXPECT_EQ(a.hero().currentHealth, full);
+    }
+}
+
+// With a cooldown shorter than the hit delay two blows are pending when the hero's strike lands; the
+// script remembers only the newest, so the older one still lands (its hit circle wide enough to reach
+// past the recoil).
+TEST(PairedMelee, ACancelStopsOnlyTheNewestPendingBlow) {
+    Arena a(placed("skeleton-2", Arena::heroX + 0.9f,
+                   "Skeleton2FOVMelee: {insertCoolDown: 0.15, insertFreeze: 0.1, hitRange: 3}"));
+    ASSERT_TRUE(a.started);
+    const float full = a.hero().currentHealth;
+    a.frames(1);
+    a.tap("Fire1");
+    a.run(0.8);
+    EXPECT_EQ(a.framesOf("trigger", "Attack").size(), 2u);
+    EXPECT_FLOAT_EQ(full - a.hero().currentHealth, 1);
+}
+
+}  // namespace
