@@ -202,3 +202,21 @@ TEST(RangedAttacks, TheImpCallsOutInTheNextFrameAndShootsItsFireball0_2sAfterIts
 }
 
 }  // namespace
+
+namespace {
+
+// Its timer ran out long ago while the hero stood away, so it looses in the very frame the hero walks in.
+TEST(RangedAttacks, TheArcherShootsInTheFrameTheHeroComesInReach) {
+    Arena a(placed("archer", Arena::heroX + 9));
+    ASSERT_TRUE(a.started);
+    auto& ea = *a.object("/Foe").get<game::EnemyArcherFOV>();
+    a.run(1);
+    a.hold(1);
+    for (int i = 0; i < 5 * 60 && !ea.stopChasing; ++i) a.frames(1);
+    a.hold(0);
+    ASSERT_TRUE(ea.stopChasing);
+    EXPECT_GT(a.engine->clock().frameCount(), 30u);
+    EXPECT_EQ(a.framesOf("trigger", "Attack"), std::vector<std::uint64_t>{a.engine->clock().frameCount()});
+}
+
+}  // namespace
