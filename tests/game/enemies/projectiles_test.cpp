@@ -229,3 +229,29 @@ TEST(Projectiles, ADeathPlayerRemovesItsObjectOneSecondAfterItsEnemyDied) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Turn {
+    const char* use;
+    float dx;  // where it starts from the hero
+    engine::Vec2 scale;
+    float angle;
+};
+
+// Toward a hero on its right it keeps its size and tilts up; straight above the hero it keeps the
+// template's looks.
+TEST(Projectiles, AnAimedKindTurnsTowardAHeroOnItsRightAndNotAtAnEqualX) {
+    for (const Turn& t :
+         {Turn{"bolt", -3, {1, 1}, 0}, Turn{"upright-bolt", -3, {1, 1}, 90}, Turn{"slanted-bolt", -3, {1, 1}, 60},
+          Turn{"bolt", 0, {1, 1}, 0}, Turn{"slanted-bolt", 0, {1, 1}, 0}, Turn{"upright-bolt", 0, {1, 1}, 0}}) {
+        SCOPED_TRACE(std::string(t.use) + " from " + std::to_string(t.dx));
+        Arena a(placed(t.use, "Shot", Arena::heroX + t.dx, 1));
+        ASSERT_TRUE(a.started);
+        a.frames(1);
+        EXPECT_EQ(a.object("/Shot").localScale().xy(), t.scale);
+        EXPECT_FLOAT_EQ(a.object("/Shot").localAngle(), t.angle);
+    }
+}
+
+}  // namespace
