@@ -104,6 +104,11 @@ public:
     }
     /// A number that must be above 0: the checker refuses a scene that sets it, or leaves it, at or below.
     virtual void positive(std::string_view name, float& value) { field(name, value); }
+    /// A list of texts that the scene must give at least one entry when `need` is required.
+    virtual void texts(std::string_view name, std::vector<std::string>& value, Need need) {
+        (void)need;
+        field(name, value);
+    }
     virtual void reference(std::string_view name, RefSlot slot, Need need) = 0;
     virtual void references(std::string_view name, RefListSlot slot) = 0;
     virtual void method(std::string_view name, MethodSlot slot) { (void)name, (void)slot; }
@@ -133,6 +138,8 @@ public:
     void required(std::string_view name, Ref<T>& value) {
         reference(name, RefSlot::of(value), Need::required);
     }
+    /// A list of texts that the scene must give at least one entry.
+    void required(std::string_view name, std::vector<std::string>& value) { texts(name, value, Need::required); }
 
     /// Binds `name` to a method of the component's class, which scenes may call by that name.
     template <class C>

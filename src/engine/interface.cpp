@@ -117,16 +117,20 @@ void Image::expose(Fields& f) {
     f("fillAmount", fillAmount);
 }
 
-void ScreenText::expose(Fields& f) {
+void TextElement::exposeText(Fields& f) {
     f("text", text);
     f("color", color);
+}
+
+void ScreenText::expose(Fields& f) {
+    exposeText(f);
     f("fontSize", fontSize);
 }
 
 void WorldText::expose(Fields& f) {
-    f("text", text);
-    f("color", color);
+    exposeText(f);
     f("fontSize", fontSize);
+    f("width", width);
 }
 
 Vec2 WorldText::drawScale() const {

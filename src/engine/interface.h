@@ -122,22 +122,32 @@ public:
     void expose(Fields& f) override;
 };
 
-/// Text on the screen, in its screen rectangle.
-class ScreenText final : public Component {
+/// What screen and world text share, so that a component can write either kind.
+class TextElement : public Component {
 public:
     std::string text;
     Color color;
+    /// The whole text that `text` is being typed toward, or empty. Lines break where they would for
+    /// it, so a word never jumps to the next line while it is typed and a line never shifts as it grows.
+    std::string wholeText;
+
+protected:
+    void exposeText(Fields& f);
+};
+
+/// Text on the screen, in its screen rectangle; long lines wrap at its width.
+class ScreenText final : public TextElement {
+public:
     float fontSize = 32;  // reference pixels
 
     void expose(Fields& f) override;
 };
 
 /// Text in the world at its object's position; it follows the object's size but is never mirrored.
-class WorldText final : public Component {
+class WorldText final : public TextElement {
 public:
-    std::string text;
-    Color color;
     float fontSize = 1;  // world units
+    float width = 0;     // world units: lines wrap at it when it is above 0
 
     void expose(Fields& f) override;
     /// The scale to draw it at: the object's, with a mirrored axis turned back.

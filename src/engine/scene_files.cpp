@@ -412,6 +412,12 @@ public:
     void field(std::string_view name, std::vector<std::string>& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readTexts(n, v, w); });
     }
+    void texts(std::string_view name, std::vector<std::string>& v, Need need) override {
+        const FieldEntry* f = find(name);
+        field(name, v);
+        if (need == Need::required && v.empty())
+            problem(f ? f->where : entry_.where, std::string(name) + " must have at least one entry");
+    }
     void field(std::string_view name, std::vector<float>& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readFloats(n, v, w); });
     }

@@ -103,6 +103,39 @@ SDL_Texture* Lettering::text(std::string_view text, int pixelHeight, int wrapWid
     return texture;
 }
 
+int Lettering::width(std::string_view text, int pixelHeight) {
+    TTF_Font* f = usable() ? font(std::clamp(pixelHeight, 4, 400)) : nullptr;
+    if (!f || text.empty()) return 0;
+    int w = 0, h = 0;
+    const std::string line(text);
+    return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+int Lettering::lineSkip(int pixelHeight) {
+    TTF_Font* f = usable() ? font(std::clamp(pixelHeight, 4, 400)) : nullptr;
+    return f ? TTF_FontLineSkip(f) : pixelHeight;
+}
+
+std::vector<std::string_view> Lettering::wrap(std::string_view text, int pixelHeight, int wrapWidth) {
+    std::vector<std::string_view> lines;
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        // Take whole words while the line still fits; the first word always goes in.
+        std::size_t end = lineStart, at = lineStart;
+        while (at < text.size() && text[at] != '\n') {
+            std::size_t wordEnd = text.find_first_of(" \n", at);
+            if (wordEnd == std::string_view::npos) wordEnd = text.size();
+            if (end > lineStart && width(text.substr(lineStart, wordEnd - lineStart), pixelHeight) > wrapWidth) break;
+            end = wordEnd;
+            at = wordEnd < text.size() && text[wordEnd] == ' ' ? wordEnd + 1 : wordEnd;
+        }
+        lines.push_back(text.substr(lineStart, end - lineStart));
+        if (end >= text.size()) break;
+        lineStart = end + 1;  // past the space or line break that ended the line
+    }
+    return lines;
+}
+
 void Lettering::endFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.usedIn > 30) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,14 @@ public:
     /// A white picture of the text at a pixel height, wrapped at `wrapWidth` pixels when that is above
     /// 0, with its lines centred; none for empty text or an unusable font. Tint it with colour mod.
     SDL_Texture* text(std::string_view text, int pixelHeight, int wrapWidth = 0);
+
+    /// The width in pixels of one line of text at a pixel height; 0 for an unusable font.
+    int width(std::string_view text, int pixelHeight);
+    /// The distance between two lines at a pixel height.
+    int lineSkip(int pixelHeight);
+    /// Breaks a text into lines no wider than `wrapWidth` pixels, at spaces and line breaks; a word
+    /// wider than that keeps a line of its own. Each line is a part of `text`, without its breaking space.
+    std::vector<std::string_view> wrap(std::string_view text, int pixelHeight, int wrapWidth);
 
     /// Lets go of what has not been drawn since the last call; once a frame.
     void endFrame();

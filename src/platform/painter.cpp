@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/bodies.h"
 #include "engine/drawing.h"
@@ -275,6 +276,11 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         const Vec2 scale = text->drawScale();
         const int pixels = int(std::lround(text->fontSize * scale.y * view.pixelsPerUnit));
         if (pixels < 2) continue;
+        if (text->width > 0 || !text->wholeText.empty()) {
+            const int wrap = text->width > 0 ? int(text->width * scale.x * view.pixelsPerUnit) : 0;
+            writeTyped(text->text, text->wholeText, view.toPixels(at), pixels, wrap, text->color);
+            continue;
+        }
         SDL_Texture* texture = lettering_.text(text->text, pixels);
         if (!texture) continue;
         int w = 0, h = 0;
@@ -353,7 +359,8 @@ void Painter::drawInterface(engine::Engine& engine, Vec2 screen) {
             outline(area, {1, 1, 1, 0.45f}, std::max(1.0f, 2 * scale));
         }
         if (const auto* text = object.get<engine::ScreenText>(); on(text))
-            write(text->text, area, int(std::lround(text->fontSize * scale)), text->color);
+            writeTyped(text->text, text->wholeText, {area.x + area.width / 2, area.y + area.height / 2},
+                       int(std::lround(text->fontSize * scale)), int(area.width), text->color);
     }
     // Windows stand over every other element, in screen pixels.
     for (const engine::DragWindow* window : engine.all<engine::DragWindow>()) {
@@ -439,6 +446,34 @@ void Painter::write(const std::string& text, Rect area, int pixelHeight, Color c
     const SDL_FRect to{std::round(area.x + (area.width - float(w)) / 2),
                        std::round(area.y + (area.height - float(h)) / 2), float(w), float(h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+}
+
+void Painter::writeTyped(std::string_view shown, std::string_view whole, SDL_FPoint centre, int pixelHeight,
+                         int wrapWidth, Color color) {
+    if (pixelHeight < 2 || shown.empty() || !lettering_.usable()) return;
+    if (whole.size() < shown.size() || whole.substr(0, shown.size()) != shown) whole = shown;
+    const std::vector<std::string_view> lines =
+        lettering_.wrap(whole, pixelHeight, wrapWidth > 0 ? wrapWidth : std::numeric_limits<int>::max());
+    const int skip = lettering_.lineSkip(pixelHeight);
+    const SDL_Color c = sdlColor(color);
+    float top = std::round(centre.y - float(skip) * float(lines.size()) / 2);
+    for (std::string_view line : lines) {
+        const auto offset = std::size_t(line.data() - whole.data());
+        if (offset >= shown.size()) break;
+        const std::string_view part = shown.substr(offset, std::min(line.size(), shown.size() - offset));
+        SDL_Texture* texture = lettering_.text(part, pixelHeight);
+        if (texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            // Each line stands where the whole line will stand, so typing only adds to its right.
+            const float left = std::round(centre.x - float(lettering_.width(line, pixelHeight)) / 2);
+            const SDL_FRect to{left, top, float(w), float(h)};
+            SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+        }
+        top += float(skip);
+    }
 }
 
 }  // namespace platform

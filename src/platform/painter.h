@@ -58,6 +58,10 @@ private:
     void outline(engine::Rect area, engine::Color color, float thickness);
     /// Text centred in an area (wrapped at its width), or centred on a point when the area is empty.
     void write(const std::string& text, engine::Rect area, int pixelHeight, engine::Color color);
+    /// Draws `shown` in lines centred on `centre`, broken where they break for `whole` (of which `shown`
+    /// is the start) at `wrapWidth` pixels, so that text being typed never moves or jumps a line.
+    void writeTyped(std::string_view shown, std::string_view whole, SDL_FPoint centre, int pixelHeight, int wrapWidth,
+                    engine::Color color);
 
     SDL_Renderer* renderer_;
     Artwork artwork_;

@@ -139,10 +139,11 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
         std::string layout;  // the pivot in shares of the cell from its lower left
         int cell;
     };
-    for (const Case& c : std::vector<Case>{{"Player/Morvel", "cell=48x48 pivot=0.5,0", 48},
-                                           {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48},
-                                           {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32},
-                                           {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16}}) {
+    for (const Case& c :
+         std::vector<Case>{{"Player/Morvel", "cell=48x48 pivot=0.5,0.3125", 48},  // feet 15 px above the cell's foot
+                           {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48},
+                           {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32},
+                           {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16}}) {
         SCOPED_TRACE(c.path);
         const engine::Resources::Sheet* sheet = resources.sheet(c.path);
         ASSERT_NE(sheet, nullptr);

@@ -2,29 +2,56 @@
 
 #include "engine/registry.h"
 #include "game/flow_menus/adverts.h"
+#include "game/flow_menus/analytics.h"
 #include "game/flow_menus/level_exits.h"
+#include "game/flow_menus/level_select.h"
+#include "game/flow_menus/loading_overlays.h"
+#include "game/flow_menus/locks.h"
 #include "game/flow_menus/pause_quit.h"
+#include "game/flow_menus/scores.h"
 
 namespace game {
 
 engine::ClassWide<bool> Pause::isPaused;
-engine::ClassWide<bool> NextScene::nextLevel3;
-engine::ClassWide<bool> NextSceneBoss::nextLevel2;
-engine::ClassWide<bool> NextSceneEpilogue::nextLevel2;
-engine::ClassWide<bool> NextSceneLast::nextLevel2;
-engine::ClassWide<bool> NextSceneLast2::nextLevel2;
-
-void RewardedAdsButton::expose(engine::Fields& f) { f("reviveVideo", reviveVideo); }
 
 void registerFlowMenus(engine::Registry& registry) {
     registry.add<Pause>("Pause");
     registry.add<Quit>("Quit");
-    registry.add<RewardedAdsButton>("RewardedAdsButton");
     registry.add<NextScene>("NextScene");
     registry.add<NextSceneBoss>("NextSceneBoss");
     registry.add<NextSceneEpilogue>("NextSceneEpilogue");
     registry.add<NextSceneLast>("NextSceneLast");
     registry.add<NextSceneLast2>("NextSceneLast2");
+    registry.add<EndLevel>("EndLevel");
+    registry.add<EndLevelBoss>("EndLevelBoss");
+    registry.add<EndLevelBoss2>("EndLevelBoss2");
+    registry.add<EndLevelEpilogue1>("EndLevelEpilogue1");
+    registry.add<EndLevelEpilogue2>("EndLevelEpilogue2");
+    registry.add<EndLevelLast>("EndLevelLast");
+    registry.add<EndLevelLast2>("EndLevelLast2");
+    registry.add<BeginLevel>("BeginLevel");
+    registry.add<SceneSelectAll>("SceneSelectAll");
+    registry.add<RewardedAdsButton>("RewardedAdsButton");
+    registry.add<BannerAdScript>("BannerAdScript");
+    registry.add<BannerAdd>("BannerAdd");
+    registry.add<Score>("Score");
+    registry.add<ScoreBoss>("ScoreBoss");
+    registry.add<LevelScore>("LevelScore");
+    registry.add<ChapterScore>("ChapterScore");
+    registry.add<ChapterScore2>("ChapterScore2");
+    registry.add<ChapterScoreAll>("ChapterScoreAll");
+    registry.add<DeathAandTime>("DeathAandTime");
+    registry.add<DeathAandTimeR>("DeathAandTimeR");
+    registry.add<LevelUnlock2>("LevelUnlock2");
+    registry.add<SaveReset>("SaveReset");
+    registry.add<LevelLockManager>("LevelLockManager");
+    registry.add<LevelLockManager2>("LevelLockManager2");
+    registry.add<ChapterLockerManager>("ChapterLockerManager");
+    registry.add<LevelUnlcok>("LevelUnlcok");
+    registry.add<SaveReset2>("SaveReset2");
+    registry.add<PlayerAnalytics>("PlayerAnalytics");
+    registry.add<RoutesTakenFinal>("RoutesTakenFinal");
+    registry.add<EventTest1>("EventTest1");
 }
 
 }  // namespace game

@@ -58,6 +58,8 @@ inline constexpr std::string_view ChangerTest = "ChangerTest";
 inline constexpr std::string_view DialogueTrigger = "DialogueTrigger";
 inline constexpr std::string_view PlatformButton = "PlatformButton";
 inline constexpr std::string_view BossDialogueTrigger = "BossDialogueTrigger";
+// The three-dimensional volume that the dialogue markers answer to.
+inline constexpr std::string_view PlayerDialogueTrigger = "PlayerDialogueTrigger";
 
 /// Whether `tag` is one of `tags`.
 inline bool oneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
@@ -79,6 +81,24 @@ inline constexpr std::string_view Deaths = "Deaths";
 inline constexpr std::string_view VideoReward = "VideoReward";
 inline constexpr std::string_view PADSTATE = "PADSTATE";  // 1: the on-screen controls are hidden
 inline constexpr std::string_view Menustate = "Menustate";
+inline constexpr std::string_view Score = "Score";              // the running score of the level being played
+inline constexpr std::string_view TimeTotal = "TimeTotal";      // float seconds of all completed levels
+inline constexpr std::string_view DeathsTotal = "DeathsTotal";  // deaths of all completed levels
+inline constexpr std::string_view Banner = "Banner";            // float seconds of play since the banner showed
+
+// Progress: 0 locked, 2 open. Each level-select entry has its lock, and chapters 2 to 5 theirs.
+inline constexpr std::string_view levelLocks[] = {"lock1-1", "lock1-2", "lock1-3", "lock1-4", "lock1-5", "lock2-2",
+                                                  "lock2-3", "lock2-4", "lock2-5", "lock3-2", "lock3-3", "lock3-4",
+                                                  "lock3-5", "lock4-2", "lock4-3", "lock4-4", "lock4-5"};
+inline constexpr std::string_view chapterLocks[] = {"Chapter2lock", "Chapter3lock", "Chapter4lock", "Chapter5lock"};
+/// The best score of each scored level, under the level's number.
+inline constexpr std::string_view bestScores[] = {"1-0", "1-1", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4",
+                                                  "3-1", "3-2", "3-3", "3-4", "4-1", "4-2", "4-3", "4-4"};
+// The values of a lock key.
+inline constexpr int locked = 0;
+inline constexpr int unlocked = 2;
+// 0 never written, 1 a boss's pre-fight dialogue is pending, 2 it has been seen.
+inline constexpr std::string_view dialogueState = "dialogueState";
 
 }  // namespace game::prefs
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/class_wide.h"
 #include "engine/component.h"
 #include "engine/fields.h"
 
@@ -21,6 +22,28 @@ public:
     void expose(engine::Fields& f) override { f("newPos", newPos); }
 
     bool newPos = false;
+};
+
+// The two endings, as far as others read them: `theEND` says the ending has played out (its exit loads
+// the credits later); `theEND2` rises with an ending's last action and outlives its scene. Their sequences
+// are completed with the story's epilogue.
+
+/// The first ending.
+class Epilogue1 final : public engine::Component {
+public:
+    void expose(engine::Fields& f) override { f("theEND", theEND); }
+
+    bool theEND = false;  // the ending has played out: its exit loads the credits later
+    static engine::ClassWide<bool> theEND2;
+};
+
+/// The second ending.
+class Epilogue2 final : public engine::Component {
+public:
+    void expose(engine::Fields& f) override { f("theEND", theEND); }
+
+    bool theEND = false;
+    static engine::ClassWide<bool> theEND2;
 };
 
 }  // namespace game

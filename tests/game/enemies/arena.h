@@ -32,6 +32,7 @@ public:
         overlay.write("scenes/Arena.yaml",
                       "objects:\n"
                       "  - {use: kit}\n"
+                      "  - {use: level-exit, position: [200, -1]}\n"
                       "  - {name: Floor, tag: Platform, layer: Ground, position: [-20, -2.1],\n"
                       "     components: {BoxCollider: {size: [60, 1]}}}\n" +
                           objects);

@@ -10,13 +10,6 @@
 
 namespace game {
 
-namespace {
-bool levelComplete() {
-    return NextScene::nextLevel3 || NextSceneBoss::nextLevel2 || NextSceneEpilogue::nextLevel2 ||
-           NextSceneLast::nextLevel2 || NextSceneLast2::nextLevel2;
-}
-}  // namespace
-
 engine::ClassWide<engine::Ref<engine::SoundSource>> MusicManager::audioS;
 
 engine::Sequence MusicManager::FadeAudioSource::StartFade(engine::Component& owner,

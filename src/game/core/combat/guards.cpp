@@ -103,6 +103,7 @@ bool BlockGuard::countDown() {
 void BlockGuard::startBlock(const engine::Object& attacker, bool front, bool logs) {
     direction = 1;
     if (anim) anim->setTrigger("Block");
+    braced();
     // Seen in front on the blue body, the block sparks once for every second it has begun to last.
     int sparks = 1;
     if (front && attacker.tag() == tags::Player) {
@@ -139,15 +140,11 @@ void EnemyBlock::physicsStep() {
     sides(playerPos, spawnn1, spawnn2);
     if (eh->dead) return;  // frozen as it stands, a block that is up included
     if (countDown()) return;
-    if (const engine::Object* attacker = attackerOn(rayPos, distance)) {
-        startBlock(*attacker, true, true);
-        SoundManager2::PlaySound(insertSound);
-    }
-    if (const engine::Object* attacker = attackerOn(rayPos2, distance2)) {
-        startBlock(*attacker, false, true);
-        SoundManager2::PlaySound(insertSound);
-    }
+    if (const engine::Object* attacker = attackerOn(rayPos, distance)) startBlock(*attacker, true, true);
+    if (const engine::Object* attacker = attackerOn(rayPos2, distance2)) startBlock(*attacker, false, true);
 }
+
+void EnemyBlock::braced() { SoundManager2::PlaySound(insertSound); }
 
 void EnemyBlock2::expose(Fields& f) { exposeShared(f); }
 

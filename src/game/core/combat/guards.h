@@ -79,6 +79,8 @@ protected:
     bool countDown();
     /// A ray saw the attacker: the block starts at the next step. `front` is the first ray.
     void startBlock(const engine::Object& attacker, bool front, bool logs);
+    /// At the start of a block, before its sparks: the guards that sound do so here.
+    virtual void braced() {}
 };
 
 /// Blocks what it sees on either ray, and freezes when its enemy dies.
@@ -91,6 +93,7 @@ public:
 
 protected:
     void physicsStep() override;
+    void braced() override;
 };
 
 /// Blocks what it sees in front and drops its block when the hero strikes from behind; it has no

@@ -144,7 +144,7 @@ void HP2::expose(engine::Fields& f) {
 
 void HP2::triggerEntered(engine::Collider& other) {
     const std::string& tag = other.object().tag();
-    if (tags::isPlayer(tag)) remove(object());
+    if (tags::isPlayer(tag)) DestroyProjectile();
     // A collider carries one tag, so this heals at most once per entry.
     if (tag == tags::Player) heal();
     if (tag == tags::RedFire) heal();
@@ -160,6 +160,8 @@ void HP2::heal() {
         player->TakeHealAMNT(healAMNT);
     }
 }
+
+void HP2::DestroyProjectile() { remove(object()); }
 
 void MorvelLastLevel::expose(engine::Fields& f) { f.required("rC", rC); }
 void MorvelLastLevel::started() { rC->isEpilogue = true; }

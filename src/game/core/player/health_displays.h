@@ -123,6 +123,7 @@ protected:
 
 private:
     void heal();
+    void DestroyProjectile();  // the pickup goes at the end of the frame
 };
 
 /// In the first epilogue scene: the player can neither jump nor dash.

@@ -9,14 +9,10 @@
 
 namespace game {
 
-void MorvelHP::expose(engine::Fields& f) {
-    f.required("rC", rC);
-    f("revive2", revive2);
-}
-
 void registerPlayer(engine::Registry& r) {
     r.add<MorvelController>("MorvelController");
     r.add<MorvelHP>("MorvelHP");
+    r.add<MorvelHPDisapear>("MorvelHPDisapear");
     r.add<GameMaster>("GameMaster");
     r.add<CheckPoints>("CheckPoints");
     r.add<PlayerPos>("PlayerPos");

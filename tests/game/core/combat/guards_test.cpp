@@ -76,6 +76,23 @@ TEST(Guards, ASwingSeenInFrontRaisesTheBlockAStepLaterForItsWholeLength) {
     EXPECT_GT(eb.blockCoolDown, 0);
 }
 
+TEST(Guards, TheBlockBracesAndSoundsBeforeItsSparksAreCounted) {
+    CombatStage s;
+    auto& eh = s.enemy(10, {1.5f, 0});
+    auto& eb = blockGuard<game::EnemyBlock>(s, eh);
+    eb.insertSound = "Block1";
+    s.frames(1);
+    s.tap("Fire1");
+    s.forget();
+    s.frames(1);
+    const std::vector<std::string> block{"trigger:Block", "sound:Block1", "log:Attack Blocked 1",
+                                         "log:Attack Blocked 1"};
+    std::vector<std::string> heard;
+    for (const std::string& h : s.heard())
+        if (std::find(block.begin(), block.end(), h) != block.end()) heard.push_back(h);
+    EXPECT_EQ(heard, block);
+}
+
 TEST(Guards, OnARedBodyTheBlockSparksOnceAndLogsNothing) {
     CombatStage s;
     s.hero.setTag("Red Fire");

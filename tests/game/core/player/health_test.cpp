@@ -116,7 +116,7 @@ TEST(HeroHealth, WithNoOfferHealthZeroKillsOnceAndHidesTheFlame) {
 
 TEST(HeroHealth, AnArmedOfferHoldsTheDeathAndAFinishedVideoRevivesOnce) {
     HeroStage s;
-    s.offer->revive2 = 1;
+    s.offer->insert_revive2 = 1;  // armed, with no player to watch: it never opens and stops no time
     s.begin();
     s.mc->TakeMeleeDamage(31);
     s.run(1);

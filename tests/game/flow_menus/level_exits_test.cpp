@@ -1,0 +1,128 @@
+// The first level's exit reached by keys, its menu's button clicked, and the next level loaded.
+#include "game/flow_menus/level_exits.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "engine/clock.h"
+#include "engine/interface.h"
+#include "engine/preferences.h"
+#include "engine/services.h"
+#include "game/core/player/checkpoints.h"
+#include "game/core/player/morvel_controller.h"
+#include "game/flow_menus/scores.h"
+#include "level_run.h"
+
+namespace {
+
+using test::LevelRun;
+
+/// Level 1-0 from its start to its exit: over the pit and the target.
+void playToTheExit(LevelRun& run, int deathsOnTheWay = 0) {
+    ASSERT_TRUE(run.engine->scenes().start("Level 1-0"));
+    run.frames(30);
+    run.runRightTo(-20);
+    // Past the level-start zone, which starts the level's figures over.
+    if (deathsOnTheWay) run.engine->prefs().setInt("Deaths", deathsOnTheWay);
+    // No coins lie in the level yet: what they would add is written to the score.
+    run.at("/Kit/Score").get<game::Score>()->score = 130;
+    run.runRightTo(37, {-5.6f, 0.5f});
+}
+
+TEST(LevelExits, TheFirstLevelsExitShowsTheMenuAndItsButtonLoadsTheNextLevelAtItsStart) {
+    LevelRun run;
+    const std::string file = run.overlay.path() + "/prefs.txt";
+    run.engine->prefs().open(file);
+    playToTheExit(run);
+
+    // Completed: time stops, the menu and its tally show, the controls go, "Win" plays, the lock opens.
+    EXPECT_TRUE(game::NextScene::nextLevel3);
+    EXPECT_EQ(run.engine->clock().timeScale(), 0);
+    EXPECT_TRUE(run.active("/Kit/CompleteMenu"));
+    EXPECT_TRUE(run.active("/Kit/CompleteMenu/Tally"));
+    EXPECT_FALSE(run.active("/Kit/Controls"));
+    EXPECT_EQ(run.heard("Win"), 1);
+    EXPECT_EQ(run.engine->prefs().getInt("lock1-1"), 2);
+    run.frames(3);
+    EXPECT_EQ(run.at("/Kit/Score").get<engine::ScreenText>()->text, "130");
+    EXPECT_EQ(run.engine->prefs().getInt("1-0"), 130);
+    EXPECT_TRUE(run.triggers.empty() || run.triggers.back() != "Loading");
+
+    // The menu's button, by its key: time runs, the level's figures start over, the overlay plays.
+    run.engine->prefs().setFloat("Time", 12.5f);
+    run.key("key:return");
+    EXPECT_EQ(run.engine->clock().timeScale(), 1);
+    EXPECT_FALSE(run.active("/Kit/CompleteMenu"));
+    EXPECT_FALSE(run.active("/Kit/Controls"));
+    run.frames(1);
+    EXPECT_EQ(std::count(run.triggers.begin(), run.triggers.end(), "Loading"), 1);
+    EXPECT_TRUE(run.at("/Kit/Loading").get<engine::SpriteAnimation>()->inState("Loading"));
+    EXPECT_LT(run.engine->prefs().getFloat("Time"), 0.1f);
+
+    // 4 s later the next level loads, with the hero at the level start.
+    run.loads.clear();
+    run.frames(4 * 60 - 3);
+    EXPECT_TRUE(run.loads.empty());
+    run.frames(5);
+    ASSERT_EQ(run.loads, std::vector<std::string>{"Level 1-1"});
+    run.frames(2);
+    EXPECT_NEAR(run.hero().x, -27.44f, 0.01f);
+    EXPECT_NEAR(run.hero().y, -1.13f, 0.05f);
+    EXPECT_FALSE(game::NextScene::nextLevel3);
+
+    // The lock and the best score are on disk.
+    run.engine->prefs().saveNow();
+    run.engine->prefs().waitForWriter();
+    engine::Preferences reopened;
+    ASSERT_TRUE(reopened.open(file));
+    EXPECT_EQ(reopened.getInt("lock1-1"), 2);
+    EXPECT_EQ(reopened.getInt("1-0"), 130);
+}
+
+TEST(LevelExits, AnExitWhoseLoadHasBegunDoesNotCompleteAgain) {
+    LevelRun run;
+    playToTheExit(run);
+    run.key("key:return");
+    // Back into the exit during the 4 s: time keeps running and the level loads.
+    run.engine->input().keyDown("key:left");
+    run.frames(40);
+    run.engine->input().keyUp("key:left");
+    run.runRightTo(37);
+    EXPECT_EQ(run.engine->clock().timeScale(), 1);
+    EXPECT_EQ(run.heard("Win"), 1);
+    EXPECT_FALSE(run.active("/Kit/CompleteMenu"));
+    run.loads.clear();
+    run.frames(4 * 60);
+    EXPECT_EQ(run.loads, std::vector<std::string>{"Level 1-1"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelExits, ACompletionSendsOneLevelEventWithTheLevelsFigures) {
+    LevelRun run;
+    run.engine->prefs().setFloat("TimeTotal", 100);
+    playToTheExit(run, 2);
+    const float played = run.engine->prefs().getFloat("Time");
+    run.frames(30);  // the menu stays up
+    auto& analytics = dynamic_cast<engine::PlainAnalytics&>(run.engine->services().analytics());
+    ASSERT_EQ(analytics.sent.size(), 1u);
+    const auto& event = analytics.sent[0];
+    EXPECT_EQ(event.name, "Level 1-0");
+    EXPECT_NEAR(std::get<float>(event.data.at("timeElapsed")), played, 0.02f);
+    EXPECT_GT(played, 10);
+    EXPECT_EQ(std::get<int>(event.data.at("deathNumber")), 2);
+    EXPECT_EQ(std::get<int>(event.data.at("score")), 130);
+    EXPECT_EQ(std::get<int>(event.data.at("videosWatched")), 0);
+    EXPECT_NEAR(run.engine->prefs().getFloat("TimeTotal"), 100 + played, 0.02f);
+    EXPECT_EQ(run.engine->prefs().getInt("DeathsTotal"), 2);
+    EXPECT_NEAR(run.engine->prefs().getFloat("Time"), played, 0.02f);  // stopped time does not count
+
+    run.key("key:return");
+    run.frames(13);
+    EXPECT_EQ(run.engine->prefs().getInt("Deaths"), 0);
+    EXPECT_EQ(analytics.sent.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// Level entries by their locks, chapter entries by lock and total, and the lifetime totals.
+#include <gtest/gtest.h>
+
+#include "engine/interface.h"
+#include "engine/preferences.h"
+#include "game/flow_menus/locks.h"
+#include "game/flow_menus/scores.h"
+#include "level_run.h"
+#include "support/stage.h"
+
+namespace {
+
+// A chapter's level select and the chapter select, as a menu scene places them.
+constexpr const char* select = R"(
+objects:
+  - {name: L1}
+  - {name: K1}
+  - {name: L2}
+  - {name: K2}
+  - {name: L3}
+  - {name: K3}
+  - {name: L4, active: false}
+  - {name: K4}
+  - {name: LB}
+  - {name: KB}
+  - name: Levels
+    components:
+      LevelLockManager:
+        {level1: /L1, lock1: /K1, levellock1: lock1-1, level2: /L2, lock2: /K2, levellock2: lock1-2,
+         level3: /L3, lock3: /K3, levellock3: lock1-3, level4: /L4, lock4: /K4, levellock4: lock1-4,
+         levelBoss: /LB, lockboss: /KB, levellock5: lock1-5}
+  - {name: Ch1, components: {ChapterScore: {level0: "1-0", level1: "1-1", level2: "1-2", level3: "1-3", level4: "1-4"}}}
+  - {name: Ch2, components: {ChapterScore2: {level1: "2-1", level2: "2-2", level3: "2-3", level4: "2-4"}}}
+  - {name: Total, components: {ChapterScoreAll: {ch1sc: /Ch1, ch2sc: /Ch2, ch3sc: /Ch2, ch4sc: /Ch2}}}
+  - {name: C4}
+  - {name: C4Lock}
+  - {name: C4Task}
+  - name: Chapters
+    components:
+      ChapterLockerManager: {level4: /C4, lock4: /C4Lock, task3: /C4Task, levellock4: Chapter4lock, chscall: /Total}
+)";
+
+TEST(Locks, AnEntryShowsOpenAtTwoLockedAtZeroAndAsPlacedOtherwise) {
+    test::LevelRun run;
+    run.overlay.write("scenes/Select.yaml", select);
+    auto& prefs = run.engine->prefs();
+    prefs.setInt("lock1-1", 2);
+    prefs.setInt("lock1-2", 0);
+    prefs.setInt("lock1-3", 1);  // leaves L3 and K3 as placed, both on
+    ASSERT_TRUE(run.engine->scenes().start("Select"));
+    run.frames(1);
+    struct Case {
+        const char *button, *lock;
+        bool open;
+    };
+    for (const Case& c : {Case{"/L1", "/K1", true}, Case{"/L2", "/K2", false}, Case{"/L4", "/K4", false}}) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(run.at(c.button).activeSelf(), c.open);
+        EXPECT_EQ(run.at(c.lock).activeSelf(), !c.open);
+    }
+    EXPECT_TRUE(run.at("/L3").activeSelf());
+    EXPECT_TRUE(run.at("/K3").activeSelf());
+}
+
+TEST(Locks, AChapterOpensWithItsLockAndTheTotalOfBestScores) {
+    test::LevelRun run;
+    run.overlay.write("scenes/Select.yaml", select);
+    auto& prefs = run.engine->prefs();
+    prefs.setInt("Chapter4lock", 2);
+    ASSERT_TRUE(run.engine->scenes().start("Select"));
+    // Chapter 2 counts three times in this total: 1499 falls short of 1500, and 1500 reaches it.
+    for (auto [first, second, open] : {std::tuple{299, 400, false}, {300, 400, true}, {1500, 0, true}}) {
+        prefs.setInt("1-0", first);
+        prefs.setInt("2-1", second);
+        run.frames(3);
+        SCOPED_TRACE(first + 3 * second);
+        EXPECT_EQ(run.at("/C4").activeSelf(), open);
+        EXPECT_EQ(run.at("/C4Lock").activeSelf(), !open);
+        EXPECT_EQ(run.at("/C4Task").activeSelf(), !open);
+    }
+    prefs.setInt("Chapter4lock", 0);  // locked, whatever the total
+    run.frames(1);
+    EXPECT_FALSE(run.at("/C4").activeSelf());
+}
+
+TEST(Scores, TheTotalsShowInHoursWithOneDecimal) {
+    test::Stage stage;
+    auto& totals = stage.add<game::DeathAandTime>(stage.place("Totals"));
+    totals.timeText = &stage.add<engine::ScreenText>(stage.place("Time"));
+    totals.deathText = &stage.add<engine::ScreenText>(stage.place("Deaths"));
+    for (auto [seconds, shown] : {std::pair{5400.0f, "1.5 Hours"}, {0.0f, "0.0 Hours"}, {36000.0f, "10.0 Hours"}}) {
+        stage.engine().prefs().setFloat("TimeTotal", seconds);
+        stage.engine().prefs().setInt("DeathsTotal", 7);
+        stage.frames(1);
+        EXPECT_EQ(totals.timeText->text, shown);
+        EXPECT_EQ(totals.deathText->text, "7");
+    }
+}
+
+}  // namespace

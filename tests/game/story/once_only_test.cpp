@@ -1,0 +1,154 @@
+// A boss's pre-fight dialogue in a level built from the game's own data files, played by input alone:
+// it plays once, is skipped after a death past its marker, and plays again from the level start.
+#include "game/story/once_only.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/interface.h"
+#include "engine/preferences.h"
+#include "engine/registry.h"
+#include "engine/scene_files.h"
+#include "engine/scenes.h"
+#include "engine/settings.h"
+#include "game/core/player/morvel_controller.h"
+#include "game/registration.h"
+#include "game/story/boss_dialogues.h"
+#include "support/data_folder.h"
+
+namespace {
+
+// The hero starts at the level start (x -27.44); the dialogue's zone stands at -12, the marker behind it
+// at -9, a checkpoint at -7 and a killing pit at -3.
+constexpr const char* bossScene = R"(name: Boss Test
+objects:
+  - use: kit
+    children:
+      # Far off, so that the pit kills at once.
+      - {name: ReviveOffer, position: [100, -1.13, -1]}
+  - {use: level-exit, position: [200, -1]}
+  - name: Ground
+    tag: Platform
+    layer: Ground
+    position: [-15, -2.1]
+    components:
+      BoxCollider: {size: [40, 1]}
+  - {use: no-first-check, position: [-23, 2]}
+  - {use: dialogue-panel, name: Boss Panel}
+  - use: pre-fight-dialogue
+    name: BossTalk
+    position: [-12, -1.1]
+    components:
+      VampireDialogue: {sentences: ["Halt!", "Turn back."]}
+  - name: Marker
+    position: [-9, 0]
+    components:
+      BoxCollider: {size: [0.5, 12], trigger: true}
+      DisableDialogue: {}
+  - {use: checkpoint, position: [-7, -1.13, -1]}
+  - name: Pit
+    tag: Trap
+    position: [-3, -1]
+    components:
+      BoxCollider: {size: [1, 3], trigger: true}
+  - name: Guard
+    components:
+      BoxCollider: {size: [1, 1], trigger: true}
+      DialogueNotRepeat: {vD: /BossTalk, dialogueTrigger: /BossTalk, sR: /Kit/LevelStart, dD: /Marker}
+  - name: RestartLevel
+    layer: Interface
+    components:
+      ScreenRect: {anchor: [0, 0], size: [10, 10]}
+      Button: {onClick: ["/Kit/Player:MorvelController.RestartLevel"]}
+)";
+
+class BossLevel : public ::testing::Test {
+protected:
+    BossLevel() {
+        game::registerAll(registry);
+        overlay.write("scenes/Boss Test.yaml", bossScene);
+        const std::string data = engine::findDataFolder("");
+        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data, overlay.path()});
+        std::vector<engine::Problem> problems;
+        EXPECT_TRUE(files->readSettings(settings, problems));
+        engine = std::make_unique<engine::Engine>(settings, registry);
+        engine->animations().addFolder(data);
+        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
+        engine->scenes().use(*files);
+    }
+    ~BossLevel() override { engine.reset(); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
+    }
+    void interact() {
+        engine->input().screen().set("Fire7", 1);
+        frames(1);
+        engine->input().screen().set("Fire7", 0);
+        frames(1);
+    }
+    float x() { return engine->find("/Kit/Player")->position().x; }
+    game::MorvelController& hero() { return *engine->find("/Kit/Player")->get<game::MorvelController>(); }
+    game::VampireDialogue& talk() { return *engine->find("/BossTalk")->get<game::VampireDialogue>(); }
+    bool panelOpen() { return engine->find("/Boss Panel")->activeSelf(); }
+    int key() { return engine->prefs().getInt("dialogueState"); }
+
+    /// Holds the arrow toward `to` until the hero is past it, or held still, at most 6 s.
+    void walk(float to) {
+        const float way = to > x() ? 1.0f : -1.0f;
+        engine->input().screen().set("Horizontal", way);
+        for (int i = 0; i < 360 && (x() - to) * way < 0 && !hero().dialogue; ++i) frames(1);
+        engine->input().screen().set("Horizontal", 0);
+        frames(1);
+    }
+    /// Turns every page of the open dialogue.
+    void readThrough() {
+        for (int i = 0; i < 20 && panelOpen(); ++i) {
+            frames(30);
+            interact();
+        }
+    }
+
+    engine::Registry registry;
+    engine::Settings settings;
+    test::DataFolder overlay;
+    std::unique_ptr<engine::SceneFiles> files;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+TEST_F(BossLevel, ThePreFightDialoguePlaysOnceIsSkippedAfterADeathPastItsMarkerAndPlaysAgainFromTheLevelStart) {
+    EXPECT_TRUE(files->checkScene("Boss Test", settings, engine->resources()).empty());
+    ASSERT_TRUE(engine->scenes().start("Boss Test"));
+    frames(30);
+    EXPECT_EQ(key(), 1) << "the hero stands in the level-start zone";
+
+    walk(-8);
+    ASSERT_TRUE(panelOpen()) << "the dialogue speaks by itself in its zone";
+    EXPECT_TRUE(hero().dialogue);
+    readThrough();
+    EXPECT_FALSE(panelOpen());
+    EXPECT_FALSE(hero().dialogue);
+    EXPECT_TRUE(talk().firstDialogueEnded);
+
+    walk(-3.3f);  // past the marker and the checkpoint, into the pit
+    EXPECT_EQ(key(), 2);
+    frames(120);  // the death, and the reload a second later
+    EXPECT_NEAR(x(), -7, 0.6f) << "back at the checkpoint";
+    EXPECT_EQ(key(), 2);
+    walk(-13);  // back through the dialogue's zone
+    EXPECT_FALSE(panelOpen()) << "the dialogue counts as seen";
+    EXPECT_FALSE(talk().enabled());
+    EXPECT_FALSE(hero().dialogue);
+
+    engine->interface().click(*engine->find("/RestartLevel"));
+    frames(60);
+    EXPECT_NEAR(x(), -27.44f, 0.1f);
+    frames(10);
+    EXPECT_EQ(key(), 1);
+    walk(-8);
+    EXPECT_TRUE(panelOpen()) << "from the level start it plays again";
+}
+
+}  // namespace
