@@ -102,6 +102,8 @@ public:
         (void)kind;
         field(name, value);
     }
+    /// A number that must be above 0: the checker refuses a scene that sets it, or leaves it, at or below.
+    virtual void positive(std::string_view name, float& value) { field(name, value); }
     /// A list of texts that the scene must give at least one entry when `need` is required.
     virtual void texts(std::string_view name, std::vector<std::string>& value, Need need) {
         (void)need;

@@ -425,6 +425,12 @@ public:
     void field(std::string_view name, Event& v) override;
     void choice(std::string_view name, int& v, Choices choices) override;
     void named(std::string_view name, std::string& v, Names kind) override;
+    void positive(std::string_view name, float& v) override {
+        field(name, v);
+        if (v > 0) return;
+        const FieldEntry* f = find(name);
+        problem(f ? f->where : entry_.where, std::string(name) + " must be above 0");
+    }
     void reference(std::string_view name, RefSlot slot, Need need) override;
     void references(std::string_view name, RefListSlot slot) override;
 

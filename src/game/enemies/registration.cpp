@@ -5,6 +5,8 @@
 #include "game/enemies/controllers/suicider.h"
 #include "game/enemies/melee/melee_scripts.h"
 #include "game/enemies/melee/paired_melee_scripts.h"
+#include "game/enemies/projectiles/hazards.h"
+#include "game/enemies/projectiles/projectiles.h"
 #include "game/enemies/ranged/ranged_attacks.h"
 #include "game/enemies/spawn/spawn_attacks.h"
 #include "game/enemies/wave_spawners.h"
@@ -66,10 +68,22 @@ void registerEnemies(engine::Registry& registry) {
     registry.add<CyclopsFOVRanged>("CyclopsFOVRanged");
     registry.add<GoblinMageFOVRanged>("GoblinMageFOVRanged");
     registry.add<ImpFOV>("ImpFOV");
+    registry.add<EnemyShooterFOV>("EnemyShooterFOV");
     registry.add<GhostFOV>("GhostFOV");
     registry.add<OneEyedFOV>("OneEyedFOV");
     registry.add<SkullFOV>("SkullFOV");
     registry.add<SkeletonAxeFOVRanged>("SkeletonAxeFOVRanged");
     registry.add<SkeletonAxeSpell>("SkeletonAxeSpell");
+    registry.add<Projectile>("Projectile");
+    registry.add<Projectile2>("Projectile2");
+    registry.add<projectile3>("projectile3");
+    registry.add<Projectile4>("Projectile4");
+    registry.add<projectile5>("projectile5");
+    registry.add<Projectile6>("Projectile6");
+    registry.add<Projectile7>("Projectile7");
+    registry.add<ProjectileDamage>("ProjectileDamage");
+    registry.add<Gaz01>("Gaz01");
+    registry.add<SelfDestroy2>("SelfDestroy2");
+    registry.add<DeathTest>("DeathTest");
 }
 }  // namespace game

@@ -46,6 +46,7 @@ inline constexpr std::string_view Trap2 = "Trap2";
 inline constexpr std::string_view BlackTrap = "BlackTrap";
 inline constexpr std::string_view IceCrystal = "Ice Crystal";
 inline constexpr std::string_view Gaz = "Gaz";
+inline constexpr std::string_view Obstacle = "Obstacle";  // a surface that stops projectiles
 
 // Fire-state pedestals.
 inline constexpr std::string_view ChangerBlue = "ChangerBlue";

@@ -14,8 +14,10 @@ struct Foe {
     const char* use;     // the template
     const char* script;  // its close attack
     const char* trigger;
-    bool flinches;      // "Hurt" and a recoil when hit
-    bool keepsTrigger;  // dead, its capsule stays on as a kinematic trigger; else it goes off
+    bool flinches;               // "Hurt" and a recoil when hit
+    bool keepsTrigger;           // dead, its capsule stays on as a kinematic trigger; else it goes off
+    bool bodyTurns = true;       // false: only its capsule turns trigger for a dash, and its body stays as it is
+    const char* shot = nullptr;  // the trigger of its attack from afar: it stands off, and the hero walks up
 };
 
 const Foe foes[] = {
@@ -26,9 +28,17 @@ const Foe foes[] = {
     {"big-zombie-2", "ZombieBig2FOVMelee", "Attack", true, false},
     {"poison-zombie", "ZombiePoisonFOV", "Attack", true, true},
     {"brute", "PlayerDetecter", "Attack", true, false},
-    {"cyclops", "CyclopsFOVClose", "CloseAttack", true, false},
-    {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, false},
+    {"cyclops", "CyclopsFOVClose", "CloseAttack", true, false, true, "RangedAttack"},
+    {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, false, true, "Attack"},
     {"axe-skeleton", "SkeletonAxeFOVMelee", "Attack", false, true},
+    {"assassin", "AssassinFOV", "Attack", true, false},
+    {"assassin-2", "Assassin2FOV2", "Attack2", true, false},
+    {"darkness", "DarknessFOVMelee", "Attack", true, false},
+    {"minotaur", "MinotaurFOVMelee", "Attack", true, false},
+    {"shadow-demon", "ShadowDemonFOV", "Attack", true, false, false},
+    {"skeleton-2", "Skeleton2FOVMelee", "Attack", true, false},
+    {"skeleton-3", "Skeleton3FOVMelee", "Attack", true, false},
+    {"skeleton-4", "Skeleton4FOVMelee", "Attack", true, false},
 };
 
 std::string placed(const Foe& foe, float x, float damage = 1) {
@@ -68,6 +78,17 @@ TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlow
         EXPECT_LT(it.position().x, start - 0.5f);
         EXPECT_LT(it.localScale().x, 0);
 
+        // One that attacks from afar stands off and shoots; then the hero walks up to it.
+        if (foe.shot) {
+            const float full = a.hero().currentHealth;
+            for (int i = 0; i < 4 * 60 && a.hero().currentHealth == full; ++i) a.frames(1);
+            EXPECT_LT(a.hero().currentHealth, full);
+            EXPECT_GE(a.count("trigger", foe.shot), 1);
+            a.hold(1);
+            for (int i = 0; i < 3 * 60 && it.position().x - a.heroObject().position().x > 0.8f; ++i) a.frames(1);
+            a.hold(0);
+        }
+
         // It reaches the hero and strikes: the hero loses health.
         const float full = a.hero().currentHealth;
         for (int i = 0; i < 6 * 60 && a.hero().currentHealth == full; ++i) a.frames(1);
@@ -81,7 +102,7 @@ TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlow
         a.tap("Fire8");
         a.frames(2);
         EXPECT_TRUE(a.hero().evade);
-        EXPECT_EQ(body.type, BodyType::kinematic);
+        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
         EXPECT_TRUE(capsule.trigger);
         a.run(0.5);
         EXPECT_GT(a.heroObject().position().x, it.position().x);
@@ -93,7 +114,7 @@ TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlow
         ASSERT_TRUE(eh.dead);
         EXPECT_EQ(a.count("trigger", "Hurt") > 0, foe.flinches);
         a.frames(2);
-        EXPECT_EQ(body.type, BodyType::kinematic);
+        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
         EXPECT_EQ(capsule.enabled(), foe.keepsTrigger);
         EXPECT_TRUE(capsule.trigger || !foe.keepsTrigger);
         a.run(1.1);

@@ -36,13 +36,17 @@ void MeleeScript::exposeAttack(engine::Fields& f) {
     } else {
         f("hitRange", hitRange);
     }
-    f("aa", aa);
+    exposeFlags(f);
     f("player", player);
     f.required(shape_.health, eh);
     f.required(shape_.hero, rc);
-    f("stopChasing", stopChasing);
     f("meleeDMG", meleeDMG);
     for (std::size_t i = 0; i < shape_.blows.size(); ++i) f(hitDelayNames[i], hitDelay[i]);
+}
+
+void MeleeScript::exposeFlags(engine::Fields& f) {
+    f("aa", aa);
+    f("stopChasing", stopChasing);
 }
 
 void MeleeScript::exposePopUp(engine::Fields& f, engine::Need need) {
@@ -52,8 +56,15 @@ void MeleeScript::exposePopUp(engine::Fields& f, engine::Need need) {
 
 void MeleeScript::started() {
     anim = object().get<engine::SpriteAnimation>();
-    aa = false;
-    stopChasing = false;
+    lock() = false;
+    inReach() = false;
+    if (shape_.startCooldown) cooldDown = *shape_.startCooldown;
+}
+
+bool MeleeScript::handedOver() const { return shape_.handover && eh->currentHealth <= *shape_.handover; }
+
+void MeleeScript::releaseLock() {
+    if (freeze <= 0) lock() = false;
 }
 
 bool MeleeScript::cancelled() const { return eh->dead || eh->knockBack; }
@@ -66,19 +77,23 @@ void MeleeScript::stopPending() {
 
 void MeleeScript::frame() {
     if (cancelled()) stopPending();
+    // Switching on a partner that is already on changes nothing, so it is done in every such frame.
+    if (handedOver()) partner()->setEnabled(true);
     // The lock falls before the timers run down, the swing comes after: see the cooldown below.
-    if (freeze <= 0) aa = false;
+    releaseLock();
     cooldDown -= frameTime();
     freeze -= frameTime();
-    stopChasing = false;
+    inReach() = false;
 
     const engine::Overlaps found = physics().overlapCircle(attackPos->position().xy(), attackRange, whatIsEnemy);
     if (gated()) return;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        stopChasing = true;
+        // After the handover the first phase still looks, but leaves the hero to its partner.
+        if (handedOver()) return;
+        inReach() = true;
         if (cooldDown > 0) continue;
 
-        aa = true;
+        lock() = true;
         if (anim) anim->setTrigger(shape_.trigger);
         cooldDown = insertCoolDown;
         freeze = insertFreeze;

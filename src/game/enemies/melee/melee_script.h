@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
         // How the member spells its references to the enemy's health and to the hero.
         const char* health = "eh";
         const char* hero = "rc";
+        // A first phase: at or below this `currentHealth` it switches its partner on and swings no more.
+        std::optional<float> handover;
+        // A second phase: what its start step loads into `cooldDown`, so that it waits after the handover.
+        std::optional<float> startCooldown;
     };
 
     void expose(engine::Fields& fields) override;
@@ -82,6 +87,10 @@ protected:
 
     /// The fields of the cycle; `expose` adds the pop-up's, which one member lacks.
     void exposeAttack(engine::Fields& f);
+    /// The attack lock and the hero-in-reach flag, under the names the controller reads.
+    virtual void exposeFlags(engine::Fields& f);
+    virtual bool& lock() { return aa; }
+    virtual bool& inReach() { return stopChasing; }
     void exposePopUp(engine::Fields& f, engine::Need need = engine::Need::optional);
 
     void started() override;
@@ -91,6 +100,10 @@ protected:
     virtual bool cancelled() const;
     /// While true, the cycle ends before it reads what it found. The model: dead or knocked back.
     virtual bool gated() const;
+    /// Lets the attack lock fall once `freeze` has run out; a dodging enemy also resets it while it dodges.
+    virtual void releaseLock();
+    /// The second phase that a first phase switches on at the handover.
+    virtual engine::Component* partner() const { return nullptr; }
     /// At a swing, after the trigger and the reloads, before the sounds: what a member adds.
     virtual void swung() {}
     /// Stops what is pending; members with more of their own stop that too.
@@ -99,6 +112,8 @@ protected:
     virtual void playSound(const SwingSound& sound);
 
     void ShowDamagePOPUP();
+    /// At or below its handover health a first phase leaves the fight to its partner.
+    bool handedOver() const;
 
     engine::SpriteAnimation* anim = nullptr;
 
