@@ -46,6 +46,8 @@ inline constexpr std::string_view Trap2 = "Trap2";
 inline constexpr std::string_view BlackTrap = "BlackTrap";
 inline constexpr std::string_view IceCrystal = "Ice Crystal";
 inline constexpr std::string_view Gaz = "Gaz";
+inline constexpr std::string_view Trigger = "Trigger";            // a push block's goal
+inline constexpr std::string_view BlockChanger = "BlockChanger";  // where a push block sets fast
 
 // Fire-state pedestals.
 inline constexpr std::string_view ChangerBlue = "ChangerBlue";
@@ -94,6 +96,15 @@ inline constexpr std::string_view bestScores[] = {"1-0", "1-1", "1-2", "1-3", "1
 // The values of a lock key.
 inline constexpr int locked = 0;
 inline constexpr int unlocked = 2;
+
+// Object state keys with fixed names: 0 never written, 1 the object's first state, 2 its second.
+// The others (gears, chests, coins, push blocks) are named by their scenes.
+inline constexpr std::string_view doorState1 = "doorState1";  // the three door levers' doors: 1 open, 2 shut
+inline constexpr std::string_view doorState2 = "doorState2";
+inline constexpr std::string_view doorState3 = "doorState3";
+inline constexpr std::string_view platStateX1 = "platStateX1";  // the platform levers: 1 moving, 2 stopped
+inline constexpr std::string_view platStateY1 = "platStateY1";
+inline constexpr std::string_view electroTrapState1 = "electroTrapState1";  // 1 working, 2 off
 
 }  // namespace game::prefs
 
