@@ -44,9 +44,13 @@ void AreaTrap::cycleWhenDue() {
     std::ignore = hitAfterDelay();
 }
 
-// Once per collider found: a hero with two colliders in the box is hit twice.
 engine::Sequence AreaTrap::hitAfterDelay() {
     co_await engine::seconds(hitDelay);
+    hit();
+}
+
+// Once per collider found: a hero with two colliders in the box is hit twice.
+void AreaTrap::hit() {
     const engine::Vec3 at = attackPos->position();
     for (engine::Collider& c : physics().overlapBox({at.x, at.y}, {attackRangeX, attackRangeY}, 0, whatIsEnemy))
         if (MorvelController* hero = c.object().get<MorvelController>()) (hero->*row.hurt)(damage);

@@ -55,6 +55,8 @@ protected:
 
 private:
     engine::Sequence hitAfterDelay();
+    /// Searches the box and hurts the hero found there.
+    void hit();
 
     Row row;
     float cooldDown = 0;  // to the next cycle
