@@ -5,6 +5,7 @@
 #include "game/core/registration.h"
 #include "game/enemies/registration.h"
 #include "game/flow_menus/registration.h"
+#include "game/level_objects/registration.h"
 #include "game/story/registration.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerAll(engine::Registry& registry) {
     engine::registerEngineComponents(registry);
     registerCore(registry);
     registerEnemies(registry);
+    registerLevelObjects(registry);
     registerStory(registry);
     registerBosses(registry);
     registerFlowMenus(registry);

@@ -47,6 +47,8 @@ inline constexpr std::string_view BlackTrap = "BlackTrap";
 inline constexpr std::string_view IceCrystal = "Ice Crystal";
 inline constexpr std::string_view Gaz = "Gaz";
 inline constexpr std::string_view Obstacle = "Obstacle";  // a surface that stops projectiles
+inline constexpr std::string_view Trigger = "Trigger";            // a push block's goal
+inline constexpr std::string_view BlockChanger = "BlockChanger";  // where a push block sets fast
 
 // Fire-state pedestals.
 inline constexpr std::string_view ChangerBlue = "ChangerBlue";
@@ -99,6 +101,15 @@ inline constexpr int locked = 0;
 inline constexpr int unlocked = 2;
 // 0 never written, 1 a boss's pre-fight dialogue is pending, 2 it has been seen.
 inline constexpr std::string_view dialogueState = "dialogueState";
+
+// Object state keys with fixed names: 0 never written, 1 the object's first state, 2 its second.
+// The others (gears, chests, coins, push blocks) are named by their scenes.
+inline constexpr std::string_view doorState1 = "doorState1";  // the three door levers' doors: 1 open, 2 shut
+inline constexpr std::string_view doorState2 = "doorState2";
+inline constexpr std::string_view doorState3 = "doorState3";
+inline constexpr std::string_view platStateX1 = "platStateX1";  // the platform levers: 1 moving, 2 stopped
+inline constexpr std::string_view platStateY1 = "platStateY1";
+inline constexpr std::string_view electroTrapState1 = "electroTrapState1";  // 1 working, 2 off
 
 }  // namespace game::prefs
 

@@ -1,0 +1,43 @@
+#include "game/level_objects/registration.h"
+
+#include "engine/registry.h"
+#include "game/level_objects/doors.h"
+#include "game/level_objects/levers.h"
+#include "game/level_objects/moving_platforms.h"
+#include "game/level_objects/push_blocks.h"
+#include "game/level_objects/traps.h"
+
+namespace game {
+void registerLevelObjects(engine::Registry& registry) {
+    // Doors and push blocks.
+    registry.add<DoorAnim>("DoorAnim");
+    registry.add<Door3>("Door3");
+    registry.add<DoorBoxTrigger>("DoorBoxTrigger");
+    registry.add<ButtonAnim>("ButtonAnim");
+    registry.add<DoorsUI>("DoorsUI");
+    registry.add<BlockState>("BlockState");
+    registry.add<BlockState2>("BlockState2");
+    registry.add<boxMaster>("boxMaster");
+    // Levers.
+    registry.add<DoorTrigger>("DoorTrigger");
+    registry.add<DoorTrigger2>("DoorTrigger2");
+    registry.add<DoorTrigger3>("DoorTrigger3");
+    registry.add<PlatMoveX>("PlatMoveX");
+    registry.add<PlatMoveY>("PlatMoveY");
+    registry.add<Trap12Trigger>("Trap12Trigger");
+    registry.add<Trap9Trigger>("Trap9Trigger");
+    registry.add<Trap9TriggerX>("Trap9TriggerX");
+    // Traps.
+    registry.add<Traps>("Traps");
+    registry.add<FireTraps>("FireTraps");
+    registry.add<TrapElctro>("TrapElctro");
+    registry.add<TrapGearX>("TrapGearX");
+    registry.add<TrapGearY>("TrapGearY");
+    registry.add<TrapSpawn>("TrapSpawn");
+    registry.add<Delay>("Delay");
+    registry.add<Delay2>("Delay2");
+    // Completed with the moving platforms.
+    registry.add<MovingPlatformX>("MovingPlatformX");
+    registry.add<MovingPlatformY>("MovingPlatformY");
+}
+}  // namespace game

@@ -1,0 +1,205 @@
+// Levers and traps, with the real hero: their state survives a death past a checkpoint and starts over
+// in the level-start zone.
+#include <gtest/gtest.h>
+
+#include "engine/bodies.h"
+#include "engine/input.h"
+#include "game/level_objects/doors.h"
+#include "game/level_objects/levers.h"
+#include "game/level_objects/objects_stage.h"
+#include "game/level_objects/traps.h"
+
+namespace {
+
+using test::ObjectsRun;
+
+// A door lever at the checkpoint, an electric trap's lever and a gear's lever beside it; the trap and
+// the gear stand far off.
+const char* const levers = R"(
+  - {use: no-first-check, position: [-25, 2]}
+  - {use: checkpoint, position: [-22, -1.13, -1]}
+  - {use: door-lever, name: Lever, position: [-22, -0.8]}
+  - {use: door, name: Door, position: [-19, -0.1]}
+  - {use: electric-lever, name: ElectricLever, position: [-22, -0.8]}
+  - {use: electric-trap, name: ElectricTrap, position: [20, -1]}
+  - {use: gear-lever-x, name: GearLever, position: [-22, -0.8], components: {Trap9TriggerX: {stategear: testGear}}}
+  - {use: gear-x, name: GearX, position: [15, -1], components: {TrapGearX: {x1: 14, x2: 16}}}
+)";
+
+void pressOnDevice(ObjectsRun& run) {
+    run.engine->input().device().set("Fire7", 1);
+    run.frames(1);
+    run.engine->input().device().set("Fire7", 0);
+}
+
+TEST(Levers, ThePressedLeversKeepTheirStateThroughADeathAndTheLevelStartPutsThemBack) {
+    ObjectsRun run;
+    run.level(levers);
+    ASSERT_TRUE(run.begin());
+    // The level start writes the initial values: the door shut, the trap and the gear working.
+    EXPECT_EQ(run.key("doorState1"), 2);
+    EXPECT_EQ(run.key("electroTrapState1"), 1);
+    EXPECT_EQ(run.key("testGear"), 1);
+    EXPECT_FALSE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_TRUE(run.get<game::TrapElctro>("/ElectricTrap").trapTrigger);
+
+    run.runRightTo(-22.2f);
+    run.frames(2);
+    run.log.clear();
+    // The screen's button throws the door and trap levers, not the gear's.
+    run.tap("Fire7");
+    EXPECT_EQ(run.key("doorState1"), 1);
+    EXPECT_EQ(run.key("electroTrapState1"), 2);
+    EXPECT_EQ(run.key("testGear"), 1);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Button Pressed"), 1);  // the electric lever is silent
+    EXPECT_FALSE(run.get<game::DoorAnim>("/Door").trigger);                      // it follows a frame later
+    run.frames(1);
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_FALSE(run.get<game::TrapElctro>("/ElectricTrap").trapTrigger);
+    // A key or pad throws all three.
+    pressOnDevice(run);
+    run.frames(2);
+    EXPECT_EQ(run.key("doorState1"), 2);
+    EXPECT_EQ(run.key("testGear"), 2);
+    pressOnDevice(run);
+    run.frames(2);
+    EXPECT_EQ(run.key("doorState1"), 1);
+    EXPECT_EQ(run.key("electroTrapState1"), 2);
+    EXPECT_EQ(run.key("testGear"), 1);
+    pressOnDevice(run);
+    run.tap("Fire7");
+    run.frames(2);
+    // The door open, the trap working... and the gear stopped.
+    ASSERT_EQ(run.key("doorState1"), 1);
+    ASSERT_EQ(run.key("electroTrapState1"), 2);
+    ASSERT_EQ(run.key("testGear"), 2);
+
+    // After a death past the checkpoint all of it stands from the first frame.
+    run.dieAndComeBack();
+    EXPECT_NEAR(run.hero().x, -22, 1e-3);
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_TRUE(run.animBool("/Lever", "Activated"));
+    EXPECT_FALSE(run.at("/Door").get<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(run.get<game::TrapElctro>("/ElectricTrap").trapTrigger);
+    EXPECT_FALSE(run.animBool("/ElectricTrap", "Working"));
+    EXPECT_FALSE(run.at("/GearX").get<engine::CircleCollider>()->enabled());
+
+    // From the level start they start over.
+    game::GameMaster::instance.get()->lastCheckPointPos = {-27.44f, -1.13f, -1};
+    run.engine->scenes().reload();
+    run.frames(5);
+    EXPECT_EQ(run.key("doorState1"), 2);
+    EXPECT_EQ(run.key("electroTrapState1"), 1);
+    EXPECT_EQ(run.key("testGear"), 1);
+    EXPECT_FALSE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_TRUE(run.at("/Door").get<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(run.at("/GearX").get<engine::CircleCollider>()->enabled());
+}
+
+TEST(Levers, AKeyNeverWrittenLeavesTheDoorAsPlacedAndTheLeverInert) {
+    ObjectsRun run;
+    run.levelAwayFromStart(R"(
+  - {use: door-lever, name: Lever, position: [-27.44, -0.8]}
+  - {use: door, name: Door, position: [-25, -0.1], components: {DoorAnim: {trigger: true}}}
+)");
+    ASSERT_TRUE(run.begin());
+    run.tap("Fire7");
+    run.frames(3);
+    EXPECT_EQ(run.key("doorState1"), 0);
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_FALSE(run.logged("Button Pressed"));
+}
+
+// The hero stands in a trap's box from the start.
+struct TrapCase {
+    const char* trap;
+    int fireState;
+    float lost;  // health after the first hit
+};
+
+TEST(Traps, AreaTrapsHurtTheHeroInTheirBoxByFireState) {
+    const TrapCase cases[] = {{"blade-trap", 1, 10},
+                              {"blade-trap", 3, 1},
+                              {"fire-trap", 1, 10},
+                              {"fire-trap", 2, 1},
+                              {"electric-trap", 1, 5}};
+    for (const TrapCase& c : cases) {
+        SCOPED_TRACE(std::string(c.trap) + " " + std::to_string(c.fireState));
+        ObjectsRun run;
+        run.levelAwayFromStart(std::string("  - {use: ") + c.trap + ", name: Trap, position: [-27.44, -1.1]}\n");
+        run.prefs().setInt("FireState", c.fireState);
+        ASSERT_TRUE(run.begin());
+        const float health = run.mc().currentHealth;
+        // The first test comes `hitDelay` after the first frame.
+        const float hitDelay = run.get<game::AreaTrap>("/Trap").hitDelay;
+        run.frames(int(hitDelay * 60) - 5);
+        EXPECT_FLOAT_EQ(run.mc().currentHealth, health);
+        run.frames(4);
+        EXPECT_FLOAT_EQ(run.mc().currentHealth, health - c.lost);
+    }
+}
+
+TEST(Traps, ADashPassesBladesUnhurtButNotTheElectricArc) {
+    struct Case {
+        const char* trap;
+        const char* component;
+        bool hurts;
+    };
+    for (const Case c : {Case{"blade-trap", "Traps", false}, Case{"electric-trap", "TrapElctro", true}}) {
+        SCOPED_TRACE(c.trap);
+        ObjectsRun run;
+        // A box the dash crosses, tested every three frames.
+        run.levelAwayFromStart(std::string("  - {use: ") + c.trap + ", name: Trap, position: [-26.2, -1.1]," +
+                               " components: {" + c.component + ": {insertCoolDown: 0.05, hitDelay: 0}}}\n");
+        ASSERT_TRUE(run.begin());
+        run.frames(130);
+        const float health = run.mc().currentHealth;
+        run.tap("Fire8");
+        run.frames(30);
+        EXPECT_GT(run.hero().x, -26.2f + 0.5f + 0.25f);  // past the box
+        EXPECT_EQ(run.mc().currentHealth < health, c.hurts);
+    }
+}
+
+// Stopped before its first frame too: the lever comes before the gear in the scene.
+TEST(Traps, AWorkingGearKillsAndAStoppedOneIsHarmless) {
+    for (const int gearState : {1, 2}) {
+        SCOPED_TRACE(gearState);
+        ObjectsRun run;
+        run.levelAwayFromStart(R"(
+  - {use: gear-lever-x, name: GearLever, position: [-40, -0.8], components: {Trap9TriggerX: {stategear: testGear}}}
+  - {use: gear-x, name: GearX, position: [-24, -1.1], components: {TrapGearX: {x1: -24.5, x2: -23.5}}}
+)");
+        run.prefs().setInt("testGear", gearState);
+        ASSERT_TRUE(run.begin());
+        const float gearX = run.at("/GearX").position().x;
+        run.runRightTo(-20, {}, 3);
+        EXPECT_EQ(run.logged("Trapped"), gearState == 1);
+        if (gearState == 2) {
+            EXPECT_FLOAT_EQ(run.at("/GearX").position().x, gearX);  // it stands where it stopped
+            EXPECT_FALSE(run.animBool("/GearX", "Working"));
+        }
+    }
+}
+
+TEST(Traps, AGearRollsBetweenItsEndsAndTurnsBackFromBeyondThem) {
+    ObjectsRun run;
+    run.levelAwayFromStart(R"(
+  - {use: gear-x, name: GearX, position: [13, 2], components: {TrapGearX: {x1: 10, x2: 12, insertMoveSpeed: 2}}}
+)");
+    ASSERT_TRUE(run.begin());
+    // Placed beyond its far end, it heads back at once, at its speed.
+    const float x = run.at("/GearX").position().x;
+    run.frames(30);
+    EXPECT_NEAR(run.at("/GearX").position().x, x - 1, 0.05f);
+    EXPECT_FLOAT_EQ(run.at("/GearX").position().z, 0);
+    float low = 100, high = -100;
+    for (int i = 0; i < 240; ++i, run.frames(1)) {
+        low = std::min(low, run.at("/GearX").position().x);
+        high = std::max(high, run.at("/GearX").position().x);
+    }
+    EXPECT_NEAR(low, 10, 2.0f / 60 + 1e-3);
+    EXPECT_NEAR(high, 12, 2.0f / 60 + 1e-3);
+}
+
+}  // namespace
