@@ -46,7 +46,7 @@ inline constexpr std::string_view Trap2 = "Trap2";
 inline constexpr std::string_view BlackTrap = "BlackTrap";
 inline constexpr std::string_view IceCrystal = "Ice Crystal";
 inline constexpr std::string_view Gaz = "Gaz";
-inline constexpr std::string_view Obstacle = "Obstacle";  // a surface that stops projectiles
+inline constexpr std::string_view Obstacle = "Obstacle";          // a surface that stops projectiles
 inline constexpr std::string_view Trigger = "Trigger";            // a push block's goal
 inline constexpr std::string_view BlockChanger = "BlockChanger";  // where a push block sets fast
 
