@@ -56,15 +56,15 @@ SoundOutput::SoundOutput(engine::Engine& engine, std::string soundFolder)
 
     // A machine without sound, or a device that won't open, leaves the game silent, not broken.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted{};
-    wanted.freq = rate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 2;
-    wanted.samples = 1024;
-    wanted.callback = mixInto;
-    wanted.userdata = this;
+    SDL_AudioSpec source{};
+    source.freq = rate;
+    source.format = AUDIO_F32SYS;
+    source.channels = 2;
+    source.samples = 1024;
+    source.callback = mixInto;
+    source.userdata = this;
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &source, &obtained, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -84,17 +84,17 @@ bool SoundOutput::load(std::string_view path) {
     if (loaded(path)) return true;
     if (missing_.contains(path)) return false;
     const std::string file = folder_ + "/" + std::string(path) + ".wav";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &source, &data, &bytes)) {
         missing_.emplace(path);
         return false;
     }
     // Whatever the file holds becomes one channel of floats at the device's rate.
     SDL_AudioCVT convert{};
     auto clip = std::make_shared<Clip>();
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) >= 0) {
+    if (SDL_BuildAudioCVT(&convert, source.format, source.channels, source.freq, AUDIO_F32SYS, 1, rate) >= 0) {
         std::vector<Uint8> buffer(std::size_t(bytes) * std::size_t(std::max(convert.len_mult, 1)));
         std::copy(data, data + bytes, buffer.begin());
         convert.buf = buffer.data();

@@ -109,15 +109,16 @@ void feed(engine::Engine& engine, const InputLine& line) {
 // Watches: /Path:Class.field, printed whenever the value changes.
 
 struct Watch {
-    std::string spec, path, className, field;
+    std::string request, path, className, field;
     std::optional<std::string> last;
 };
 
-std::optional<Watch> parseWatch(const std::string& spec) {
-    const auto colon = spec.rfind(':');
-    const auto dot = colon == std::string::npos ? colon : spec.find('.', colon);
+std::optional<Watch> parseWatch(const std::string& request) {
+    const auto colon = request.rfind(':');
+    const auto dot = colon == std::string::npos ? colon : request.find('.', colon);
     if (dot == std::string::npos || colon == 0) return std::nullopt;
-    return Watch{spec, spec.substr(0, colon), spec.substr(colon + 1, dot - colon - 1), spec.substr(dot + 1), {}};
+    return Watch{
+        request, request.substr(0, colon), request.substr(colon + 1, dot - colon - 1), request.substr(dot + 1), {}};
 }
 
 std::string sample(engine::Engine& engine, const Watch& w) {
@@ -133,7 +134,7 @@ void watchAll(engine::Engine& engine, std::vector<Watch>& watches) {
         std::string now = sample(engine, w);
         if (w.last == now) continue;
         fmt::print("{{\"frame\": {}, \"kind\": \"watch\", \"name\": {}, \"value\": {}}}\n", engine.clock().frameCount(),
-                   engine::jsonString(w.spec), engine::jsonString(now));
+                   engine::jsonString(w.request), engine::jsonString(now));
         w.last = std::move(now);
     }
 }
@@ -182,10 +183,10 @@ int run(const char* program, const std::string& data, const RunOptions& options)
                          [](const InputLine& a, const InputLine& b) { return a.frame < b.frame; });
     }
     std::vector<Watch> watches;
-    for (const auto& spec : options.watches) {
-        auto w = parseWatch(spec);
+    for (const auto& request : options.watches) {
+        auto w = parseWatch(request);
         if (!w) {
-            fmt::print(stderr, "morvel-sim: --watch wants /Path:Class.field, not \"{}\"\n", spec);
+            fmt::print(stderr, "morvel-sim: --watch wants /Path:Class.field, not \"{}\"\n", request);
             return 1;
         }
         watches.push_back(std::move(*w));
