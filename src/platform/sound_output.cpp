@@ -56,15 +56,15 @@ SoundOutput::SoundOutput(engine::Engine& engine, std::string soundFolder)
 
     // A machine without sound, or a device that won't open, leaves the game silent, not broken.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec source{};
-    source.freq = rate;
-    source.format = AUDIO_F32SYS;
-    source.channels = 2;
-    source.samples = 1024;
-    source.callback = mixInto;
-    source.userdata = this;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = mixInto;
+    wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &source, &obtained, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
