@@ -202,7 +202,7 @@ void registerPhysicsComponents(Registry& registry) {
     registry.add<Terrain>("Terrain");
     registry.add<OneWayPlatform>("OneWayPlatform");
     registry.add<AreaForce>("AreaForce");
-    registry.add<Volume>("Volume");
+    registry.add<Volume>("TriggerVolume");  // "Volume" names the game's volume slider
 }
 
 }  // namespace engine

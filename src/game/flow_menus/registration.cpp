@@ -10,6 +10,7 @@
 #include "game/flow_menus/main_menus.h"
 #include "game/flow_menus/pause_quit.h"
 #include "game/flow_menus/scores.h"
+#include "game/flow_menus/settings.h"
 
 namespace game {
 
@@ -62,6 +63,18 @@ void registerFlowMenus(engine::Registry& registry) {
     registry.add<PlayerAnalytics>("PlayerAnalytics");
     registry.add<RoutesTakenFinal>("RoutesTakenFinal");
     registry.add<EventTest1>("EventTest1");
+    registry.add<FPS>("FPS");
+    registry.add<FPSButton>("FPSButton");
+    registry.add<Ratio>("Ratio");
+    registry.add<RatioButton>("RatioButton");
+    registry.add<Volume0>("Volume0");
+    registry.add<Volume>("Volume");
+    registry.add<InstManager>("InstManager");
+    registry.add<DontDestroy>("DontDestroy");
+    registry.add<URLScript>("URLScript");
+    registry.add<IARManager>("IARManager");
+    registry.add<ScEnDeactiv>("ScEnDeactiv");
+    registry.add<PlumbrookGames>("PlumbrookGames");
 }
 
 }  // namespace game

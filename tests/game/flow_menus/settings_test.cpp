@@ -1,0 +1,177 @@
+// The settings panel of the main menu and the frame-rate counter: what each choice shows when its
+// scene starts, and what it keeps in the store.
+#include "game/flow_menus/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/interface.h"
+#include "engine/preferences.h"
+#include "engine/services.h"
+#include "level_run.h"
+
+namespace {
+
+using test::LevelRun;
+
+constexpr const char* counterScene = R"(
+name: Counter
+objects:
+  - name: Counter
+    layer: Interface
+    components: {DragWindow: {}, FPS: {}}
+  - name: Frame
+    components: {Ratio: {}}
+  - name: Site
+    components: {URLScript: {uRL: "https://example.org/morvel"}}
+)";
+
+/// The counter's scene, started with "FPSSTATE" (and "RATIOSTATE") at `state`.
+void startCounter(LevelRun& run, int state) {
+    run.overlay.write("scenes/Counter.yaml", counterScene);
+    run.engine->prefs().setInt("FPSSTATE", state);
+    run.engine->prefs().setInt("RATIOSTATE", state);
+    ASSERT_TRUE(run.engine->scenes().start("Counter"));
+}
+
+void advance(LevelRun& run, double frameSeconds, int n) {
+    for (int i = 0; i < n; ++i) run.engine->advance(frameSeconds);
+}
+
+TEST(FrameRateCounter, ShowsTheRateWithOneDecimalEveryHalfSecondColouredByIt) {
+    struct Case {
+        double rate;
+        const char* text;
+        engine::Color color;
+    };
+    const engine::Color green{0, 1, 0, 1}, red{1, 0, 0, 1}, yellow{1, 0.92f, 0.016f, 1};
+    for (const Case& c : {Case{60, "60.0 FPS", green}, Case{30, "30.0 FPS", green}, Case{10.5, "10.5 FPS", red},
+                          Case{10, "10.0 FPS", yellow}}) {
+        SCOPED_TRACE(c.rate);
+        LevelRun run;
+        startCounter(run, 1);
+        auto* window = run.at("/Counter").get<engine::DragWindow>();
+        advance(run, 1 / c.rate, int(std::ceil(0.5 * c.rate)) + 1);
+        EXPECT_EQ(window->label, c.text);
+        EXPECT_EQ(window->labelColor, c.color);
+        EXPECT_EQ(window->position, (engine::Vec2{10, 10}));
+        EXPECT_EQ(window->size, (engine::Vec2{75, 50}));
+    }
+}
+
+TEST(FrameRateCounter, StoppedTimeIsLeftOutAndNeverShowsAValueThatIsNotANumber) {
+    LevelRun run;
+    startCounter(run, 1);
+    auto* counter = run.at("/Counter").get<game::FPS>();
+    // The first refresh comes before any frame: it keeps the empty text.
+    run.frames(1);
+    EXPECT_EQ(counter->sFPS, "");
+    run.frames(31);
+    EXPECT_EQ(counter->sFPS, "60.0");
+
+    // A pause stops time: frames of time 0 are not counted, and the text stands.
+    run.engine->clock().setTimeScale(0);
+    run.frames(120);
+    EXPECT_EQ(counter->frames, 0);
+    EXPECT_EQ(counter->sFPS, "60.0");
+    run.engine->clock().setTimeScale(1);
+    advance(run, 1.0 / 20, 11);
+    EXPECT_EQ(counter->sFPS, "20.0");
+    EXPECT_FALSE(std::isnan(counter->accum));
+}
+
+TEST(FrameRateCounter, ADragMovesTheWindowAndTheStateDecidesWhetherItShows) {
+    {
+        LevelRun run;
+        startCounter(run, 1);
+        run.frames(2);
+        auto* window = run.at("/Counter").get<engine::DragWindow>();
+        window->position += engine::Vec2{40, 25};  // as a finger held on it moves it
+        run.frames(2);
+        EXPECT_EQ(window->position, (engine::Vec2{50, 35}));
+        EXPECT_EQ(run.at("/Counter").get<game::FPS>()->startRect.x, 50);
+    }
+    // 0 hides the counter and the ratio frame; any other value leaves them as placed.
+    for (int state : {0, 2}) {
+        SCOPED_TRACE(state);
+        LevelRun run;
+        startCounter(run, state);
+        run.frames(1);
+        EXPECT_EQ(run.active("/Counter"), state != 0);
+        EXPECT_EQ(run.active("/Frame"), state != 0);
+    }
+}
+
+TEST(LinkButton, OpensItsLink) {
+    LevelRun run;
+    startCounter(run, 1);
+    run.frames(1);
+    run.at("/Site").get<game::URLScript>()->URL();
+    auto& app = dynamic_cast<engine::PlainApplication&>(run.engine->services().application());
+    EXPECT_EQ(app.linksOpened, std::vector<std::string>{"https://example.org/morvel"});
+}
+
+/// The main menu opened on its settings panel.
+void openSettings(LevelRun& run) {
+    ASSERT_TRUE(run.engine->scenes().start("Main Menu"));
+    run.frames(1);
+    for (const char* button : {"/Menus/Title/Options", "/Menus/Options/Settings"}) {
+        run.engine->interface().click(run.at(button));
+        run.frames(13);
+    }
+    ASSERT_TRUE(run.active("/Menus/Settings"));
+}
+
+TEST(SettingsPanel, AFreshStoreShowsEverythingOffAndTheTouchInstructions) {
+    LevelRun run;
+    openSettings(run);
+    for (const char* toggle : {"FrameRate", "Ratio", "Controls"})
+        EXPECT_FALSE(run.at(std::string("/Menus/Settings/") + toggle).get<engine::Toggle>()->isOn) << toggle;
+    EXPECT_FALSE(run.active("/FrameCounter"));
+    EXPECT_TRUE(run.active("/Menus/Settings/Instructions/Touch"));
+    EXPECT_FALSE(run.active("/Menus/Settings/Instructions/Keys"));
+    float decibels = 1;
+    ASSERT_TRUE(run.engine->audio().getFloat("Music", "Volume", decibels));
+    EXPECT_EQ(decibels, 0);
+    EXPECT_EQ(run.at("/Menus/Settings/Music").get<engine::Slider>()->value, 0);
+}
+
+TEST(SettingsPanel, TogglesAreKeptAndReadBackWhenTheMenuStartsAgain) {
+    LevelRun run;
+    openSettings(run);
+    for (const char* toggle : {"FrameRate", "Ratio", "Controls"})
+        run.engine->interface().click(run.at(std::string("/Menus/Settings/") + toggle));
+    run.frames(1);
+    EXPECT_EQ(run.engine->prefs().getInt("FPSSTATE"), 1);
+    EXPECT_EQ(run.engine->prefs().getInt("RATIOSTATE"), 1);
+    EXPECT_EQ(run.engine->prefs().getInt("PADSTATE"), 1);
+
+    run.engine->scenes().load("Main Menu");
+    run.frames(2);
+    EXPECT_TRUE(run.active("/FrameCounter"));
+    EXPECT_TRUE(run.at("/Menus/Settings/FrameRate").get<engine::Toggle>()->isOn);
+    EXPECT_TRUE(run.at("/Menus/Settings/Controls").get<engine::Toggle>()->isOn);
+    EXPECT_TRUE(run.active("/Menus/Settings/Instructions/Keys"));
+    EXPECT_FALSE(run.active("/Menus/Settings/Instructions/Touch"));
+}
+
+TEST(SettingsPanel, AVolumeIsStoredAndPutOnItsMixerInDecibels) {
+    LevelRun run;
+    run.engine->prefs().setFloat("MusicVolume", -20);
+    openSettings(run);
+    float decibels = 0;
+    ASSERT_TRUE(run.engine->audio().getFloat("Music", "Volume", decibels));
+    EXPECT_EQ(decibels, -20);
+    EXPECT_EQ(run.at("/Menus/Settings/Music").get<engine::Slider>()->value, -20);
+
+    run.at("/Menus/Settings/Sounds").get<engine::Slider>()->setValue(-35);
+    EXPECT_EQ(run.engine->prefs().getFloat("SoundVolume"), -35);
+    ASSERT_TRUE(run.engine->audio().getFloat("Sounds", "Volume", decibels));
+    EXPECT_EQ(decibels, -35);
+    EXPECT_EQ(run.at("/Menus/Settings/Sounds").get<game::Volume>()->volume2, -35);
+}
+
+}  // namespace
