@@ -52,10 +52,10 @@ void FPS::started() {
 
 void FPS::frame() {
     // Time that stands still has no frame rate: such frames are not counted.
-    const float time = frameTime();
+    const double time = clock().realFrameTime() * clock().timeScale();
     if (time <= 0) return;
     ++frames;
-    accum += clock().timeScale() / time;
+    accum += float(clock().timeScale() / time);
 }
 
 engine::Sequence FPS::measure() {

@@ -74,11 +74,12 @@ TEST(FrameRateCounter, StoppedTimeIsLeftOutAndNeverShowsAValueThatIsNotANumber) 
 
     // A pause stops time: frames of time 0 are not counted, and the text stands.
     run.engine->clock().setTimeScale(0);
+    const int counted = counter->frames;
     run.frames(120);
-    EXPECT_EQ(counter->frames, 0);
+    EXPECT_EQ(counter->frames, counted);
     EXPECT_EQ(counter->sFPS, "60.0");
     run.engine->clock().setTimeScale(1);
-    advance(run, 1.0 / 20, 11);
+    advance(run, 1.0 / 20, 21);  // a whole refresh of frames at 20 a second
     EXPECT_EQ(counter->sFPS, "20.0");
     EXPECT_FALSE(std::isnan(counter->accum));
 }
@@ -152,6 +153,9 @@ TEST(SettingsPanel, TogglesAreKeptAndReadBackWhenTheMenuStartsAgain) {
     run.engine->scenes().load("Main Menu");
     run.frames(2);
     EXPECT_TRUE(run.active("/FrameCounter"));
+    // The menu opens on the options, as last opened; the settings read their choices as they open.
+    run.engine->interface().click(run.at("/Menus/Options/Settings"));
+    run.frames(13);
     EXPECT_TRUE(run.at("/Menus/Settings/FrameRate").get<engine::Toggle>()->isOn);
     EXPECT_TRUE(run.at("/Menus/Settings/Controls").get<engine::Toggle>()->isOn);
     EXPECT_TRUE(run.active("/Menus/Settings/Instructions/Keys"));
