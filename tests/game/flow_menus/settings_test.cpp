@@ -2,9 +2,8 @@
 // scene starts, and what it keeps in the store.
 #include "game/flow_menus/settings.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "engine/audio.h"
 #include "engine/clock.h"
