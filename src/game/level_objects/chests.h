@@ -187,7 +187,7 @@ public:
 
     engine::Ref<engine::Object> healPos;  // the circle's centre
     float healRange = 0;                  // its radius
-    engine::LayerMask whatIsAlly;          // the hero's layers
+    engine::LayerMask whatIsAlly;         // the hero's layers
     float healAMNT = 0;
 
 protected:
