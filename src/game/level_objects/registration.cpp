@@ -1,6 +1,7 @@
 #include "game/level_objects/registration.h"
 
 #include "engine/registry.h"
+#include "game/level_objects/chests.h"
 #include "game/level_objects/doors.h"
 #include "game/level_objects/levers.h"
 #include "game/level_objects/moving_platforms.h"
@@ -36,6 +37,16 @@ void registerLevelObjects(engine::Registry& registry) {
     registry.add<TrapSpawn>("TrapSpawn");
     registry.add<Delay>("Delay");
     registry.add<Delay2>("Delay2");
+    // Chests and coins.
+    registry.add<Chest>("Chest");
+    registry.add<ChestsManager>("ChestsManager");
+    registry.add<ChestComplet>("ChestComplet");
+    registry.add<ChestManager>("ChestManager");
+    registry.add<Coin>("Coin");
+    registry.add<Coin2>("Coin2");
+    registry.add<CoinSpawner>("CoinSpawner");
+    registry.add<coinEnemy>("coinEnemy");
+    registry.add<SelfDestroy>("SelfDestroy");
     // Completed with the moving platforms.
     registry.add<MovingPlatformX>("MovingPlatformX");
     registry.add<MovingPlatformY>("MovingPlatformY");

@@ -1,0 +1,140 @@
+// Chests and coins, with the real hero: an opened chest keeps its state through a death past a
+// checkpoint and starts over in the level-start zone; coins add to the level's score.
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "engine/bodies.h"
+#include "engine/drawing.h"
+#include "game/flow_menus/scores.h"
+#include "game/level_objects/chests.h"
+#include "game/level_objects/objects_stage.h"
+
+namespace {
+
+using test::ObjectsRun;
+
+// A chest at a checkpoint.
+const char* const chestAtCheckpoint = R"(
+  - {use: no-first-check, position: [-25, 2]}
+  - {use: checkpoint, position: [-22, -1.13, -1]}
+  - {use: chest, name: Chest, position: [-22, -1.1], components: {Chest: {chestNumber: testChest}}}
+)";
+
+std::vector<engine::Object*> droppedCoins(ObjectsRun& run) {
+    std::vector<engine::Object*> coins;
+    for (engine::Object* o : run.engine->roots())
+        if (o->active() && o->get<game::Coin>()) coins.push_back(o);
+    return coins;
+}
+
+bool chestInSight(ObjectsRun& run) {
+    return run.get<engine::Sprite>("/Chest").enabled() && run.get<engine::BoxCollider>("/Chest").enabled();
+}
+
+TEST(Chests, AChestOpensDropsThreeCoinsAndStaysOpenedThroughADeathPastACheckpoint) {
+    ObjectsRun run;
+    run.levelAwayFromStart(chestAtCheckpoint);
+    ASSERT_TRUE(run.begin());
+    EXPECT_EQ(run.key("testChest"), 0);  // never written: the chest stands as placed
+    run.runRightTo(-22.2f);
+    run.frames(2);
+
+    run.tap("Fire1");
+    EXPECT_EQ(run.key("testChest"), 2);  // at once
+    EXPECT_EQ(run.heard("Chest"), 1);
+    run.frames(1);
+    EXPECT_EQ(run.get<game::Chest>("/Chest").chestID, 1);
+    // The drops come 0.9 s after the press; a second press opens nothing more.
+    run.tap("Fire1");
+    run.frames(50);
+    EXPECT_TRUE(droppedCoins(run).empty());
+    run.frames(5);
+    EXPECT_EQ(droppedCoins(run).size(), 3u);
+    EXPECT_EQ(run.heard("Chest"), 1);
+    // 2.5 s after its key first read opened, it is gone from sight; its object stays on.
+    run.frames(60);
+    EXPECT_TRUE(chestInSight(run));
+    run.frames(35);
+    EXPECT_FALSE(chestInSight(run));
+    EXPECT_TRUE(run.active("/Chest"));
+
+    // After a death past the checkpoint it reads opened, shows for 2.5 s and then goes.
+    run.dieAndComeBack();
+    EXPECT_EQ(run.key("testChest"), 2);
+    EXPECT_EQ(run.get<game::Chest>("/Chest").chestID, 1);
+    EXPECT_TRUE(chestInSight(run));
+    run.frames(150);
+    EXPECT_FALSE(chestInSight(run));
+}
+
+TEST(Chests, AnOpenedChestCanBeOpenedAgainRightAfterAReload) {
+    ObjectsRun run;
+    run.levelAwayFromStart(chestAtCheckpoint);
+    run.prefs().setInt("testChest", 2);
+    run.prefs().setInt("FireState", 1);
+    ASSERT_TRUE(run.begin());
+    run.runRightTo(-22.2f);
+    run.frames(2);
+    run.tap("Fire1");
+    run.frames(56);
+    EXPECT_EQ(droppedCoins(run).size(), 3u);
+}
+
+TEST(Chests, TheLevelStartClosesAnOpenedChest) {
+    ObjectsRun run;
+    // The level-start zone stays where the hero stands.
+    run.level("  - {use: chest, name: Chest, position: [-27, -1.1], components: {Chest: {chestNumber: testChest}}}\n");
+    run.prefs().setInt("testChest", 2);
+    ASSERT_TRUE(run.begin());
+    EXPECT_EQ(run.key("testChest"), 1);
+    EXPECT_EQ(run.get<game::Chest>("/Chest").chestID, 0);
+    EXPECT_TRUE(chestInSight(run));
+}
+
+TEST(Coins, ADroppedCoinAddsToTheLevelsScoreOnce) {
+    ObjectsRun run;
+    run.levelAwayFromStart(chestAtCheckpoint);
+    ASSERT_TRUE(run.begin());
+    run.runRightTo(-22.2f);
+    run.frames(2);
+    run.tap("Fire1");
+    run.frames(56);
+    std::vector<engine::Object*> coins = droppedCoins(run);
+    ASSERT_EQ(coins.size(), 3u);
+    const int before = run.get<game::Score>("/Kit/Score").score;
+
+    coins[0]->setPosition(run.hero());
+    run.frames(2);
+    EXPECT_EQ(run.get<game::Score>("/Kit/Score").score, before + 10);
+    EXPECT_EQ(run.heard("Coin"), 1);
+    EXPECT_FALSE(coins[0]->get<engine::BoxCollider>()->enabled());
+    // It shows its pickup for 1.35 s, then goes.
+    run.frames(75);
+    EXPECT_TRUE(coins[0]->active());
+    run.frames(10);
+    EXPECT_FALSE(coins[0]->active());
+    EXPECT_EQ(run.get<game::Score>("/Kit/Score").score, before + 10);
+    EXPECT_EQ(run.prefs().getInt("Score"), before + 10);
+}
+
+TEST(Coins, APlacedCoinStaysTakenThroughADeathOnceItsKeyIsWritten) {
+    ObjectsRun run;
+    run.levelAwayFromStart(std::string(chestAtCheckpoint) +
+                           "  - {use: placed-coin, name: Coin, position: [-20, -1.1],"
+                           " components: {Coin2: {coinNumber: testCoin}}}\n");
+    ASSERT_TRUE(run.begin());
+    run.prefs().setInt("testCoin", 1);
+    run.runRightTo(-20.2f);
+    run.frames(2);
+    EXPECT_EQ(run.get<game::Score>("/Kit/Score").score, 10);
+    EXPECT_EQ(run.key("testCoin"), 1);  // written 1.35 s after the pickup
+    run.frames(85);
+    EXPECT_EQ(run.key("testCoin"), 2);
+    EXPECT_FALSE(run.get<engine::Sprite>("/Coin").enabled());
+
+    run.dieAndComeBack();
+    EXPECT_FALSE(run.get<engine::Sprite>("/Coin").enabled());
+    EXPECT_FALSE(run.get<engine::CapsuleCollider>("/Coin").enabled());
+}
+
+}  // namespace
