@@ -33,6 +33,7 @@ void setActive(const std::vector<engine::Ref<engine::Object>>& objects, bool on)
 }  // namespace
 
 void FPS::expose(engine::Fields& f) {
+    f("startRect", startRect);
     f("updateColor", updateColor);
     f("allowDrag", allowDrag);
     f("frequency", frequency);
