@@ -110,8 +110,8 @@ void SettingToggle::started() {
 }
 
 void SettingToggle::frame() {
-    state_ = toggle_->isOn ? 1 : 0;
-    prefs().setInt(key_, state_);
+    state_ = prefs().getInt(key_);
+    prefs().setInt(key_, toggle_->isOn ? 1 : 0);
 }
 
 FPSButton::FPSButton() : SettingToggle(prefs::FPSSTATE) {}
