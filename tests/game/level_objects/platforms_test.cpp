@@ -53,8 +53,6 @@ public:
     game::MorvelController& hero() { return *heroObject->get<game::MorvelController>(); }
     /// Where the hero stands on the platform.
     engine::Vec2 offset() const { return heroObject->position().xy() - lift->position().xy(); }
-    /// A key held for one frame.
-    void press(std::string_view source) { LevelRun::key(source); }
     /// Sets the platform going (a switched one's lever would, every frame).
     void run() {
         if (auto* switched = lift->get<game::SwitchedPlatform>()) switched->platTrigger = true;
