@@ -44,7 +44,7 @@ void OccupiedZone::triggerEntered(engine::Collider& other) {
 void OccupiedZone::triggerStaying(engine::Collider&) { raise(ZoneContinuesToBeOccupied); }
 
 void OccupiedZone::triggerLeft(engine::Collider& other) {
-    std::erase(occupants, &other);
+    if (auto at = std::find(occupants.begin(), occupants.end(), &other); at != occupants.end()) occupants.erase(at);
     if (occupants.empty()) raise(LastOccupantLeft);
 }
 

@@ -159,6 +159,7 @@ TEST(MovingPlatforms, ItsLeverStopsItWhereItIsAndItGoesOnTheSameWayThroughADeath
     ASSERT_TRUE(run.begin());
     engine::Object& lift = run.at("/Lift");
     EXPECT_TRUE(lift.get<game::MovingPlatformX>()->platTrigger);
+    EXPECT_TRUE(run.active("/Kit/Controls/Interact"));  // the on-screen button shows at the lever
     run.frames(30);
     EXPECT_GT(lift.position().x, -20);
 
