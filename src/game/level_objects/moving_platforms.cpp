@@ -1,7 +1,5 @@
 #include "game/level_objects/moving_platforms.h"
 
-#include <tuple>
-
 #include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/input.h"
@@ -39,24 +37,19 @@ void PingPongPlatform::travel() {
     if (turnAtEnds(row.axis == 0 ? at.x : at.y, lowEnd, highEnd, moveRight) && row.pauses && !paused) {
         paused = true;
         moveSpeed = 0;
-        std::ignore = endPause();
+        // Delayed calls, which run on also while the platform is switched off: a pause always ends.
+        invoke(&PingPongPlatform::resume, pauseLength);
+        invoke(&PingPongPlatform::unlatch, pauseLatch);
     }
     slideAlong(object(), row.axis, (moveRight ? moveSpeed : -moveSpeed) * frameTime());
 }
 
-// Runs to its end even if a lever stops the platform meanwhile.
-engine::Sequence PingPongPlatform::endPause() {
-    co_await engine::seconds(pauseLength);
-    moveSpeed = resumedSpeed;
-    co_await engine::seconds(pauseLatch - pauseLength);
-    paused = false;
-}
+void PingPongPlatform::resume() { moveSpeed = resumedSpeed; }
+void PingPongPlatform::unlatch() { paused = false; }
 
-void PingPongPlatform::staying(const engine::Collider& other) {
+void PingPongPlatform::triggerStaying(engine::Collider& other) {
     if (tags::isPlayer(other.object().tag()) && rp->grounded) rp->insertMaxSpeed = ridingSpeed;
 }
-
-void PingPongPlatform::triggerStaying(engine::Collider& other) { staying(other); }
 
 void PingPongPlatform::triggerLeft(engine::Collider& other) {
     if (tags::isPlayer(other.object().tag())) rp->insertMaxSpeed = walkingSpeed;
@@ -71,7 +64,7 @@ void SwitchedPlatform::frame() {
     if (platTrigger) travel();
 }
 
-void SwitchedPlatform::staying(const engine::Collider& other) {
+void SwitchedPlatform::triggerStaying(engine::Collider& other) {
     if (tags::isPlayer(other.object().tag()) && platTrigger && rp->grounded)
         rp->insertMaxSpeed = ridingSpeed;
     else if (!platTrigger)

@@ -5,7 +5,6 @@
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/ref.h"
-#include "engine/sequence.h"
 
 namespace engine {
 class OneWayPlatform;
@@ -33,22 +32,23 @@ protected:
     struct Row {
         int axis;                     // 0: x, 1: y
         std::string_view low, high;   // the names of its two ends
-        std::string_view towardName;  // the name of its direction
+        std::string_view towardName;  // the exposed name of its direction
         bool pauses;                  // stands still past each end
     };
     explicit PingPongPlatform(Row row) : row(row) {}
 
     void frame() override;
+    /// On every physics step of a stay in its trigger: a grounded hero runs at 7.
     void triggerStaying(engine::Collider& other) override;
     void triggerLeft(engine::Collider& other) override;
 
     /// One frame's travel.
     void travel();
-    /// A collider stays in its trigger, on a physics step: a grounded hero rides at 7.
-    virtual void staying(const engine::Collider& other);
 
 private:
-    engine::Sequence endPause();
+    // The two steps of an end pause: back at 2, and the latch cleared.
+    void resume();
+    void unlatch();
 
     Row row;
     float lowEnd = 0, highEnd = 0;  // the ends of its path, lowEnd < highEnd
@@ -67,7 +67,7 @@ public:
 protected:
     using PingPongPlatform::PingPongPlatform;
     void frame() override;
-    void staying(const engine::Collider& other) override;
+    void triggerStaying(engine::Collider& other) override;
 };
 
 /// Moves along x while `platTrigger` is up.
