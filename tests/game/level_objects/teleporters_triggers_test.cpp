@@ -302,8 +302,8 @@ TEST(SmallTriggers, TheBlackFireWallWaitsForTheBossAndItsClosingDialogueAndTheSt
     auto& closing = stage.add<game::VampireDialogue2>(stage.place("Closing"));
     closing.setEnabled(false);
 
-    engine::Object& wall = stage.place("Wall");
-    auto& fire = stage.add<game::FireWallBlack>(wall);
+    const engine::Ref<engine::Object> wall(&stage.place("Wall"));  // held, so that it can be read once removed
+    auto& fire = stage.add<game::FireWallBlack>(*wall);
     fire.eh = &eh;
     fire.vD2 = &closing;
     fire.timeToDestroy = 1;
@@ -314,15 +314,15 @@ TEST(SmallTriggers, TheBlackFireWallWaitsForTheBossAndItsClosingDialogueAndTheSt
     stage.frames(2);
     eh.currentHealth = 0;  // down, its dialogue still open
     stage.frames(120);
-    EXPECT_FALSE(wall.removed());
+    EXPECT_FALSE(wall->removed());
     EXPECT_TRUE(statue.statue->active());
     eh.dead = true;
     closing.dialogueEnded = true;
     stage.frames(59);
     EXPECT_FALSE(statue.statue->active());
-    EXPECT_FALSE(wall.removed());
+    EXPECT_FALSE(wall->removed());
     stage.frames(2);
-    EXPECT_TRUE(wall.removed() || !stage.engine().find("/Wall"));
+    EXPECT_TRUE(wall->removed());
 }
 
 }  // namespace
