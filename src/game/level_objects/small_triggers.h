@@ -119,8 +119,8 @@ private:
     engine::SpriteAnimation* anim = nullptr;
 };
 
-/// Shows an object (a line of speech, a hint) while the hero stands in its zone, and hides it in the
-/// frame after the hero leaves.
+/// Shows an object (a line of speech, a hint) while the hero stands in its zone, and hides it once the
+/// hero has left.
 class AnimTrigger3 final : public engine::Component {
 public:
     void expose(engine::Fields& fields) override;
@@ -155,7 +155,8 @@ private:
 };
 
 /// Turns its object toward the hero in every frame, by the sign of its x scale: (`x`, `y`) with the
-/// hero to its right, (-`x`, `y`) to its left, and as it was when level.
+/// hero to its right, (-`x`, `y`) to its left, unchanged with the hero straight above or below. The
+/// depth of its scale is 0.
 class ChangeDirection final : public engine::Component {
 public:
     void expose(engine::Fields& fields) override;

@@ -23,11 +23,10 @@ public:
     engine::Ref<CameraController2> cC2;  // cC2: the camera rig
 
 protected:
-    /// Places the hero at the target's x and y, at the hero's depth of -1, `delay` seconds from now.
-    engine::Sequence teleportAfter(double delay);
-    /// Sends the hero: the move comes `delay` seconds later.
+    /// Sends the hero, and says so in the debug log: `delay` seconds later it stands at the target's x
+    /// and y, at the hero's depth of -1.
     void send(double delay);
-    /// The hero's body, in the states this teleporter answers to.
+    /// Whether a body so tagged is the hero as this teleporter hears it.
     virtual bool hears(std::string_view tag) const = 0;
 
     void triggerStaying(engine::Collider& other) override;
@@ -35,6 +34,9 @@ protected:
 
     float coolDown = 0;     // what is left of the fast follow
     bool nearPort = false;  // the hero stands at the teleporter
+
+private:
+    engine::Sequence teleportAfter(double delay);
 };
 
 /// A teleporter that the device's interact button ("Fire7") beside it sets off: the hero arrives 0.5 s
