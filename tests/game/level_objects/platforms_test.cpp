@@ -108,6 +108,12 @@ TEST(MovingPlatforms, TheHeroRidesEachKindBothWaysWithoutSlidingOrChangingSizeAl
         run.frames(2);
         EXPECT_EQ(run.heroObject->worldScale().x, 1.0f);
         EXPECT_EQ(run.heroObject->worldScale().y, 1.0f);
+
+        // A jump takes it off, back into the level's kit, where everything that looks for it finds it.
+        run.engine->input().keyDown("key:space");
+        run.frames(2);
+        run.engine->input().keyUp("key:space");
+        EXPECT_EQ(run.engine->find("/Kit/Player"), run.heroObject);
     }
 }
 
@@ -211,7 +217,7 @@ TEST(MovingPlatforms, TheHeroRunsAtSevenOnARunningPlatformUntilItLeavesItsZone) 
     // A jump leaves the platform at once, and the speed at 7 until the hero is out of its zone.
     run.press("key:space");
     run.frames(2);
-    EXPECT_EQ(run.heroObject->parent(), nullptr);
+    EXPECT_EQ(run.heroObject->parent(), &run.at("/Kit"));
     EXPECT_FLOAT_EQ(run.hero().insertMaxSpeed, 7);
     bool leftZone = false;
     for (int i = 0; i < 30 && !leftZone; ++i) {
