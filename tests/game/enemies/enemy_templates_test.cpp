@@ -215,22 +215,38 @@ TEST(EnemyTemplates, EachSwingSoundsAtItsTimesAndStrikesItsBlows) {
 struct Cancel {
     const char* use;
     const char* script;
-    bool calledOff;  // a hit on the enemy while its blow is pending stops it
+    const char* trigger;
+    bool calledOff;          // a hit on the enemy while its blow is pending stops it
+    const char* quiet = "";  // its attack from afar, left out so that only the close blow can hurt
+    bool blocks = false;     // it may raise its guard against the hero's strike, which stops the blow too
 };
 
 TEST(EnemyTemplates, AHitOnTheEnemyCallsItsPendingBlowOffExceptTheAxeSkeletons) {
-    for (const Cancel& c : {Cancel{"berserker", "BerserkerFOV", true}, Cancel{"big-zombie", "ZombieBigFOVMelee", true},
-                            Cancel{"axe-skeleton", "SkeletonAxeFOVMelee", false}}) {
+    const Cancel cases[] = {
+        {"sword-skeleton", "SkeletonSwordFOV", "Attack", true, "", true},
+        {"ice-skeleton", "SkeletonIceFOV", "Attack", true, "", true},
+        {"berserker", "BerserkerFOV", "Attack", true},
+        {"big-zombie", "ZombieBigFOVMelee", "Attack", true},
+        {"big-zombie-2", "ZombieBig2FOVMelee", "Attack", true},
+        {"poison-zombie", "ZombiePoisonFOV", "Attack", true},
+        {"brute", "PlayerDetecter", "Attack", true},
+        {"cyclops", "CyclopsFOVClose", "CloseAttack", true, "CyclopsFOVRanged"},
+        {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, "GoblinMageFOVRanged"},
+        {"axe-skeleton", "SkeletonAxeFOVMelee", "Attack", false, "SkeletonAxeFOVRanged"},
+    };
+    for (const Cancel& c : cases) {
         SCOPED_TRACE(c.use);
-        Arena a(placed(c.use, c.script, Arena::heroX + 0.9f));
+        std::string line = placed(c.use, c.script, Arena::heroX + 0.9f);
+        if (*c.quiet) line.replace(line.rfind("}}}"), 3, "}, " + std::string(c.quiet) + ": {enabled: false}}}");
+        Arena a(line);
         ASSERT_TRUE(a.started);
         const float full = a.hero().currentHealth;
-        // The foe swings at once; the hero's light attack hits it 0.2 s later, before the blow.
+        // The foe swings at once; the hero's light attack reaches it 0.2 s later, before the blow.
         a.frames(1);
-        ASSERT_EQ(a.count("trigger", "Attack"), 1);
+        ASSERT_EQ(a.count("trigger", c.trigger), 1);
         a.tap("Fire1");
         a.run(1.3);
-        EXPECT_GE(a.count("sound", "EnemyHit"), 1);
+        EXPECT_TRUE(c.blocks || a.count("sound", "EnemyHit") >= 1);
         EXPECT_EQ(a.hero().currentHealth < full, !c.calledOff);
     }
 }
