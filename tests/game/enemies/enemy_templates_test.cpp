@@ -267,3 +267,26 @@ TEST(EnemyTemplates, TheAxeSkeletonsBlowLandsEvenWhenTheHeroKilledItMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two that need no controller: the turret stands and shoots, the chaser flies at the hero and drains
+// it by touch. Both fall to the hero's blows and go.
+TEST(EnemyTemplates, TheTurretAndTheChaserHurtTheHeroFallToItsBlowsAndGo) {
+    for (const char* use : {"turret", "chaser"}) {
+        SCOPED_TRACE(use);
+        Arena a("  - {use: " + std::string(use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 3) +
+                ", -1.6]}\n");
+        ASSERT_TRUE(a.started);
+        engine::Object& it = a.object("/Foe");
+        auto& eh = *it.get<game::EnemyHealth>();
+        EXPECT_TRUE(hurt(a, 3));
+        fight(a, eh, 10);
+        ASSERT_TRUE(eh.dead);
+        a.run(1.1);
+        EXPECT_FALSE(it.activeSelf());
+        EXPECT_FALSE(game::MorvelController::dead);
+    }
+}
+
+}  // namespace
