@@ -43,22 +43,15 @@ void DazedPrototype::expose(Fields& f) {
     f("speed", speed);
 }
 
-void DazedPrototype::TakeLightDamage(int damage) {
-    dazeTime = insertDazeTime;
+void DazedPrototype::take(int damage, const char* line, bool dazes) {
+    if (dazes) dazeTime = insertDazeTime;
     health -= damage;
-    log().write(shape_.lines.light);
+    log().write(line);
 }
 
-void DazedPrototype::TakeHeavyDamage(int damage) {
-    dazeTime = insertDazeTime;
-    health -= damage;
-    log().write(shape_.lines.heavy);
-}
-
-void DazedPrototype::TakeTrapDamage(int damage) {
-    health -= damage;
-    log().write(shape_.lines.trap);
-}
+void DazedPrototype::TakeLightDamage(int damage) { take(damage, shape_.lines.light, true); }
+void DazedPrototype::TakeHeavyDamage(int damage) { take(damage, shape_.lines.heavy, true); }
+void DazedPrototype::TakeTrapDamage(int damage) { take(damage, shape_.lines.trap, false); }
 
 void DazedPrototype::dazeOrFall() {
     if (dazeTime <= 0) {

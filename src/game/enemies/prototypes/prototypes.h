@@ -58,6 +58,9 @@ protected:
     void driftLeft();
 
 private:
+    /// A blow of `damage`, logged with `line`; light and heavy blows daze.
+    void take(int damage, const char* line, bool dazes);
+
     Shape shape_;
 };
 
