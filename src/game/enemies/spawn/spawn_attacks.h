@@ -68,7 +68,7 @@ private:
     Shape shape_;
     std::vector<DelayedSpawn> spawns_;
     std::vector<engine::Sequence> pending_;  // the newest placing of each spawn: co, co2, ...
-    engine::Sequence sound_;                 // the newest pending sound
+    engine::Sequence sound_;                 // the newest pending sound: co3 of the one-eyed, co2 of the skull
 };
 
 /// The ghost's four spears, each at its own point after its own delay; silent.
