@@ -26,6 +26,7 @@ public:
     void field(std::string_view, engine::Vec2&) override {}
     void field(std::string_view, engine::Vec3&) override {}
     void field(std::string_view, engine::Color&) override {}
+    void field(std::string_view, engine::Rect&) override {}
     void field(std::string_view, engine::LayerMask&) override {}
     void field(std::string_view, std::vector<std::string>&) override {}
     void field(std::string_view, std::vector<float>&) override {}
