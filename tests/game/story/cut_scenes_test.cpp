@@ -125,6 +125,7 @@ TEST(Endings, TheFirstRunsFromTheArrivalThroughTheBlackFireAndTheCreditsToTheCom
     EXPECT_TRUE(run.active("/CreditsMusic"));
     EXPECT_NEAR(run.at("/Kit/Music").get<engine::SoundSource>()->volume, 0, 1e-4) << "the level's music has faded";
     toTheMainMenu(run, chosen, 48);
+    EXPECT_TRUE(game::Epilogue1::theEND2) << "the choice outlives its scene, for the music";
 }
 
 TEST(Endings, TheSecondRunsFromTheArrivalThroughTheStatueAndTheCreditsToTheCompletionMenu) {
@@ -139,8 +140,8 @@ TEST(Endings, TheSecondRunsFromTheArrivalThroughTheStatueAndTheCreditsToTheCompl
     ASSERT_TRUE(run.at("/Kit/Player").get<game::Epilogue2>()->theEND);
     const double chosen = now(run);
     until(run, chosen + 3.1);
-    EXPECT_TRUE(run.active("/Statue"));
-    EXPECT_TRUE(run.active("/Light"));
+    EXPECT_TRUE(run.active("/Kit/Player/Statue"));
+    EXPECT_TRUE(run.active("/Kit/Player/Light"));
     until(run, chosen + 4.1);
     EXPECT_TRUE(run.active("/Credits"));
     toTheMainMenu(run, chosen, 53);
