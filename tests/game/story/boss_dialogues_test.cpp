@@ -261,6 +261,11 @@ TEST(EnemyDialogue2, SpeaksOnlyOnceItsEnemyIsNearlyBeatenAndWaitsWhileTheHeroIsA
     s.frames(2);
     s.run(1.05);
     EXPECT_EQ(StoryStage::text(b), "N");
+    s.typed(b, "No");
+    s.run(1.95);
+    EXPECT_TRUE(StoryStage::open(b));
+    s.run(0.1);
+    EXPECT_FALSE(StoryStage::open(b)) << "the last sentence stays twice as long, then the bubble closes";
 }
 
 TEST(TypedDialogue, ABoxWithNoSentencesIsRefusedWhenTheSceneIsChecked) {
