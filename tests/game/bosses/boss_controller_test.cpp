@@ -51,7 +51,8 @@ TEST(HealthStages, EachStageFiresOnceAndABandJumpedOverNever) {
 // The lieutenant stands `distance` to the hero's right, every attack timer far off unless a test says.
 std::string lieutenant(float distance, const std::string& components = "") {
     return "  - {use: lieutenant-4, name: Boss, position: [" + std::to_string(Arena::heroX + distance) +
-           ", -1.6], components: {Lieutenant4FOV: {timeBtwShots: 100}, Lieutenant4FOV2: {timeBtwShots: 100},"
+           ", -1.6], components: {EnemyLieutenant4: {chaseRangeX: 40}, Lieutenant4FOV: {timeBtwShots: 100},"
+           " Lieutenant4FOV2: {timeBtwShots: 100},"
            " Lieutenant4FOV3: {timeBtwShots: 100}" +
            components + "}}\n";
 }
