@@ -2,6 +2,7 @@
 // try with the challenge read, and on a try after a death in the fight, with the challenge skipped.
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "boss_fight.h"
 #include "game/bosses/boss_arenas.h"
@@ -29,8 +30,23 @@ float chaseWidth(BossFight& f, const char* controller) {
     return -1;
 }
 
+// The ghosts die with the lieutenant; one that was never called would never have come to life at all.
+void everyGhostCalledAndFallen(BossFight& f) {
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(f.boss("/Ghosts/Ghost" + std::to_string(i)).dead);
+    }
+}
+
+void eachAttackUsed(BossFight& f) {
+    for (const char* attack : {"Attack", "Attack2", "Attack3"}) EXPECT_GE(f.count(f.triggers, attack), 1) << attack;
+}
+
 const Fight fights[] = {
     {"Boss 1", "EnemyLieutenant1", 40, 4, [](BossFight& f) { EXPECT_EQ(f.count(f.triggers, "Attack4"), 4); }},
+    {"Boss 3", "EnemyLieutenant2", 45, 4, everyGhostCalledAndFallen},
+    {"Boss 5", "EnemyLieutenant3", 40, 4, [](BossFight& f) { EXPECT_EQ(f.count(f.triggers, "Attack3"), 4); }},
+    {"Boss 7", "EnemyLieutenant4", 40, 2, eachAttackUsed},  // no bands: a longer fight
 };
 
 game::BossHPUI& arena(BossFight& f) { return *f.find("/Arena")->get<game::BossHPUI>(); }
@@ -77,6 +93,9 @@ TEST(LieutenantFights, AFirstTryReadsTheChallengeFightsThroughEveryBandAndLeaves
 
         f.walk(f.x() + 3);  // past the marker behind the challenge
         EXPECT_EQ(f.dialogueState(), 2);
+        f.frames(60);
+        EXPECT_TRUE(f.active("/Boss"));
+        f.walk(f.find("/Boss")->position().x - 3, 3);  // close in, within reach of every attack
         f.defeat(fight.blow);
         ASSERT_TRUE(f.boss().dead);
         fight.bandsPassed(f);
@@ -93,12 +112,13 @@ TEST(LieutenantFights, AfterADeathInTheFightTheChallengeIsSkippedAndTheBossStill
         f.walk(40);
         f.readThrough();
         f.walk(f.x() + 3);
+        f.frames(60);
         f.boss().TakeLightDamage(fight.blow);
         f.frames(30);
         f.die();
         ASSERT_EQ(f.count(f.loads, fight.scene), 2) << "reloaded after the death";
         EXPECT_EQ(f.dialogueState(), 2);
-        EXPECT_FALSE(f.active("/BossTalk")) << "the challenge counts as heard";
+        EXPECT_FALSE(f.find("/BossTalk")->get<game::VampireDialogue>()->enabled()) << "the challenge counts as heard";
         EXPECT_EQ(chaseWidth(f, fight.controller), 0) << "the boss waits until the hero enters";
 
         f.walk(40, 6);
