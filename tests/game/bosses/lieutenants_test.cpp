@@ -70,7 +70,9 @@ TEST(BlastStages, EachBandBlastsOnceWithItsSoundDelayAndOnlyTheNamedOneShowsTheP
     };
     for (const Blast& b : blasts) {
         SCOPED_TRACE(std::to_string(b.lieutenant) + " at " + b.health);
-        Arena a(lieutenant(b.lieutenant, 1.5, std::string(", EnemyHealth: {currentHealth: ") + b.health + "}"));
+        const std::string stage = b.lieutenant == 1 ? "Lieutenant1FOV4" : "Lieutenant3FOV3";
+        Arena a(lieutenant(b.lieutenant, 1.5,
+                           ", " + stage + ": {meleeDMG: 5}, EnemyHealth: {currentHealth: " + b.health + "}"));
         ASSERT_TRUE(a.started);
         const float full = a.hero().currentHealth;
         a.run(2.5);
