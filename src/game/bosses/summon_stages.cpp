@@ -116,20 +116,17 @@ void SummonStages::started() {
 
 void SummonStages::frame() {
     if (freeze <= 0) aa = false;
-    for (std::size_t stage = 0; stage < windows.size(); ++stage) {
-        if (!windows[stage].holds(eh->currentHealth)) continue;
-        if (!fired[stage]) {
-            fired[stage] = true;
-            aa = true;
-            if (anim) anim->setTrigger("Attack3");
-            invoke(&SummonStages::Sound, 0.4);
-            invoke(spawnCalls[stage], SpawnDelay);
-            // Also a shield that never came: one hit may jump a whole band.
-            if (stage > 0) shield(stage - 1).timeToDestroy = 0;
-            freeze = insertFreeze;
-        }
-        shieldUp(!shield(stage).shieldEnd);
+    if (const std::optional<std::size_t> stage = stages.enter(eh->currentHealth)) {
+        aa = true;
+        if (anim) anim->setTrigger("Attack3");
+        invoke(&SummonStages::Sound, 0.4);
+        invoke(spawnCalls[*stage], SpawnDelay);
+        // Also a shield that never came: one hit may jump a whole band.
+        if (*stage > 0) shield(*stage - 1).timeToDestroy = 0;
+        freeze = insertFreeze;
     }
+    for (std::size_t stage = 0; stage < bands.size(); ++stage)
+        if (bands[stage].holds(eh->currentHealth)) shieldUp(!shield(stage).shieldEnd);
     freeze -= frameTime();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/physics.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
-#include "game/bosses/health_windows.h"
+#include "game/bosses/boss_controller.h"
 
 namespace engine {
 class SpriteAnimation;
@@ -102,7 +102,8 @@ public:
     std::array<engine::Ref<engine::Object>, 6> followers;  // placed switched off
     std::array<engine::Ref<engine::Object>, 4> shields;    // placed switched off, one per stage
 
-    static constexpr std::array<HealthWindow, 4> windows{{{60, 80}, {40, 60}, {20, 40}, {0, 20}}};
+    static constexpr std::array<HealthBand, 4> bands{HealthBand::between(60, 80), HealthBand::between(40, 60),
+                                                     HealthBand::between(20, 40), HealthBand::between(0, 20)};
 
     void Sound() {}  // the stage's sound step plays nothing
     template <std::size_t stage>
@@ -131,7 +132,7 @@ private:
     void summon(std::size_t stage);
 
     Names names_;
-    std::array<bool, 4> fired{};  // the stage latches, never cleared in a scene load
+    HealthStages<4> stages{bands};  // their latches are never cleared in a scene load
 };
 
 template <std::size_t stage>

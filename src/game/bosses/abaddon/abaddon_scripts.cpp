@@ -13,10 +13,33 @@ namespace game {
 
 using engine::Fields;
 
+void EnemyAbaddon::expose(Fields& f) {
+    BossController::expose(f);
+    f.required("aF1", aF1);
+    f.required("aF2", aF2);
+    f.required("aF3", aF3);
+    f.required("aF4", aF4);
+    f.required("aF5", aF5);
+}
+
+bool EnemyAbaddon::chaseHeld() const {
+    return aF1->aa || aF1->stopChasing || aF2->aa || aF2->stopChasing || aF3->aa || aF3->stopChasing || aF4->aa ||
+           aF5->aa || aF5->stopChasing || eh->dead;
+}
+
+bool EnemyAbaddon::facingHeld() const { return aF1->aa || aF2->aa || aF3->aa || aF4->aa || aF5->aa || eh->dead; }
+
 // Volleys.
 
+namespace {
+// His volleys look in a box before him and play no sound of their own.
+constexpr decltype(VolleyScript::Shape::cycle) volleyCycle(const char* reload) {
+    return {.trigger = "Attack1", .reload = reload, .boxWidth = "attackRangeX", .boxHeight = "attackRangeY"};
+}
+}  // namespace
+
 void AbaddonVolley::expose(Fields& f) {
-    BossVolley::expose(f);
+    BandedVolley::expose(f);
     if (own_ != 1) f.required("aF1", aF1);
     if (own_ != 2) f.required("aF2", aF2);
     f.required("aF3", aF3);
@@ -29,57 +52,33 @@ bool AbaddonVolley::held() const {
            eh->dead || aF4->inShield;
 }
 
-AbaddonFOV::AbaddonFOV() : AbaddonVolley(1, {.windows = {{80, 100}}, .soundDelay = 0.1}) {
-    clones({{&projectile, &throwPoint[0], &projectileSpawnDelay[0]},
-            {&projectile, &throwPoint[1], &projectileSpawnDelay[1]},
-            {&projectile, &throwPoint[2], &projectileSpawnDelay[2]}});
-}
+AbaddonFOV::AbaddonFOV()
+    : AbaddonVolley(1,
+                    {.cycle = volleyCycle("insertTimeBtwShots"),
+                     .releases = {{"projectile", "throwPoint1", "projectile1SpawnDelay"},
+                                  {"projectile", "throwPoint2", "projectile2SpawnDelay"},
+                                  {"projectile", "throwPoint3", "projectile3SpawnDelay"}}},
+                    HealthBand::between(80, 100)) {}
 
-void AbaddonFOV::expose(Fields& f) {
-    AbaddonVolley::expose(f);
-    f.required("projectile", projectile);
-    f.required("throwPoint1", throwPoint[0]);
-    f.required("throwPoint2", throwPoint[1]);
-    f.required("throwPoint3", throwPoint[2]);
-    f("projectile1SpawnDelay", projectileSpawnDelay[0]);
-    f("projectile2SpawnDelay", projectileSpawnDelay[1]);
-    f("projectile3SpawnDelay", projectileSpawnDelay[2]);
-}
-
-AbaddonFOV2::AbaddonFOV2() : AbaddonVolley(2, {.windows = {{40, 80}}, .soundDelay = 0.2}) {
-    clones({{&spikes, &spawnPoint[0], &spikesSpawnDelay[0]},
-            {&spikes, &spawnPoint[1], &spikesSpawnDelay[1]},
-            {&spikes, &spawnPoint[2], &spikesSpawnDelay[2]}});
-}
-
-void AbaddonFOV2::expose(Fields& f) {
-    AbaddonVolley::expose(f);
-    f.required("spikes", spikes);
-    f.required("spawnPoint1", spawnPoint[0]);
-    f.required("spawnPoint2", spawnPoint[1]);
-    f.required("spawnPoint3", spawnPoint[2]);
-    f("spikesSpawnDelay", spikesSpawnDelay[0]);
-    f("spikesSpawnDelay2", spikesSpawnDelay[1]);
-    f("spikesSpawnDelay3", spikesSpawnDelay[2]);
-}
+AbaddonFOV2::AbaddonFOV2()
+    : AbaddonVolley(2,
+                    {.cycle = volleyCycle("insertTimeBtwShots"),
+                     .releases = {{"spikes", "spawnPoint1", "spikesSpawnDelay"},
+                                  {"spikes", "spawnPoint2", "spikesSpawnDelay2"},
+                                  {"spikes", "spawnPoint3", "spikesSpawnDelay3"}}},
+                    HealthBand::between(40, 80)) {}
 
 AbaddonFOV5::AbaddonFOV5()
-    : AbaddonVolley(5, {.windows = {{0, 40}}, .soundDelay = 0.4, .reload = "startTimeBtwShots"}) {
-    clones({{&Anger, &spawnPoint[0], &AngerSpawnDelay},
-            {&Anger, &spawnPoint[1], &AngerSpawnDelay},
-            {&Anger, &spawnPoint[2], &Anger2SpawnDelay},
-            {&Anger, &spawnPoint[3], &Anger2SpawnDelay}});
-}
+    : AbaddonVolley(5,
+                    {.cycle = volleyCycle("startTimeBtwShots"),
+                     .releases = {{"Anger", "spawnPoint1", "AngerSpawnDelay"},
+                                  {"Anger", "spawnPoint2", "AngerSpawnDelay"},
+                                  {"Anger", "spawnPoint3", "Anger2SpawnDelay"},
+                                  {"Anger", "spawnPoint4", "Anger2SpawnDelay"}}},
+                    HealthBand::between(0, 40)) {}
 
 void AbaddonFOV5::expose(Fields& f) {
     AbaddonVolley::expose(f);
-    f.required("Anger", Anger);
-    f.required("spawnPoint1", spawnPoint[0]);
-    f.required("spawnPoint2", spawnPoint[1]);
-    f.required("spawnPoint3", spawnPoint[2]);
-    f.required("spawnPoint4", spawnPoint[3]);
-    f("AngerSpawnDelay", AngerSpawnDelay);
-    f("Anger2SpawnDelay", Anger2SpawnDelay);
     f.required("rc", rc);
     f.required("cC2", cC2);
 }
@@ -93,14 +92,15 @@ void AbaddonFOV5::physicsStep() {
     if (capsule) capsule->trigger = rc->evade;
 }
 
-void AbaddonFOV5::volleyStarted() {
+void AbaddonFOV5::attack() {
+    AbaddonVolley::attack();
     cC2->insertShakeDuration = 1.4f;
     std::ignore = shake();
 }
 
 // The shake lasts what the rig holds when it comes: a hit on him in between leaves a short one.
 engine::Sequence AbaddonFOV5::shake() {
-    co_await engine::seconds(AngerSpawnDelay);
+    co_await engine::seconds(releases[0].after);
     cC2->TriggerShake();
 }
 
@@ -125,9 +125,7 @@ void AbaddonFOV3::expose(Fields& f) {
 
 bool AbaddonFOV3::cancelled() const { return eh->dead || aF4->aa; }
 
-bool AbaddonFOV3::gated() const {
-    return aF1->aa || aF2->aa || aF4->aa || aF5->aa || eh->dead || aF4->inShield;
-}
+bool AbaddonFOV3::gated() const { return aF1->aa || aF2->aa || aF4->aa || aF5->aa || eh->dead || aF4->inShield; }
 
 void AbaddonFOV3::frame() {
     if (cancelled()) stopPending();
@@ -185,6 +183,24 @@ void AbaddonFOV4::expose(Fields& f) {
 BossSkill& AbaddonFOV4::shield(std::size_t stage) const {
     const std::array<BossSkill*, 4> byStage{sk2.get(), sk22.get(), sk2p.get(), sk2p2.get()};
     return *byStage[stage];
+}
+
+// The gate.
+
+void AbaddonFOVDisable::expose(Fields& f) {
+    FightGate::expose(f);
+    f.required("eA", eA);
+    f.required("aF1", aF1);
+    f.required("aF2", aF2);
+    f.required("aF3", aF3);
+    f.required("aF5", aF5);
+}
+
+void AbaddonFOVDisable::switchAttacks(bool on) {
+    aF1->setEnabled(on);
+    aF2->setEnabled(on);
+    aF3->setEnabled(on);
+    aF5->setEnabled(on);
 }
 
 }  // namespace game

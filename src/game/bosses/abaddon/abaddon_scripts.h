@@ -4,8 +4,9 @@
 
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/bosses/banded_volley.h"
+#include "game/bosses/fight_gates.h"
 #include "game/bosses/summon_stages.h"
-#include "game/bosses/volleys.h"
 #include "game/enemies/melee/melee_script.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class CapsuleCollider;
 namespace game {
 
 class CameraController2;
+class MorvelController;
 class AbaddonFOV;
 class AbaddonFOV2;
 class AbaddonFOV3;
@@ -27,9 +29,8 @@ class Skill02plus;
 // bands of his health, a swing that he keeps to the end, and four summon stages whose black shields
 // hold everything else while they stand. Above 100 health only the swing is his.
 
-/// The siblings that each of Abaddon's scripts reads, and what holds every one of his volleys: another
-/// script's lock, his swing's reach, his death, a stage's shield.
-class AbaddonVolley : public BossVolley {
+/// Stands where he is placed and turns toward the hero, while none of his scripts holds him.
+class EnemyAbaddon final : public BossController {
 public:
     void expose(engine::Fields& fields) override;
 
@@ -40,33 +41,42 @@ public:
     engine::Ref<AbaddonFOV5> aF5;  // aF5: the anger
 
 protected:
-    AbaddonVolley(int own, Shape shape) : BossVolley(std::move(shape)), own_(own) {}
+    bool walks() const override { return false; }
+    bool chaseHeld() const override;
+    bool facingHeld() const override;
+    void physicsStep() override { capsuleOnlyBody(); }
+};
+
+/// What each of his volleys reads of its siblings, and what holds it: another script's lock, his
+/// swing's reach, his death, a stage's shield.
+class AbaddonVolley : public BandedVolley {
+public:
+    void expose(engine::Fields& fields) override;
+
+    engine::Ref<AbaddonFOV> aF1;
+    engine::Ref<AbaddonFOV2> aF2;
+    engine::Ref<AbaddonFOV3> aF3;
+    engine::Ref<AbaddonFOV4> aF4;
+    engine::Ref<AbaddonFOV5> aF5;
+
+protected:
+    AbaddonVolley(int own, Shape volley, HealthBand band) : BandedVolley(std::move(volley), {band}), own_(own) {}
     bool held() const override;
 
 private:
-    int own_;  // which of the five it is, so that it neither exposes nor waits for itself
+    int own_;  // which of the five it is, so that it neither names nor waits for itself
 };
 
 /// Three projectiles, from 80 to 100 health.
 class AbaddonFOV final : public AbaddonVolley {
 public:
     AbaddonFOV();
-    void expose(engine::Fields& fields) override;
-
-    engine::Ref<engine::Object> projectile;
-    std::array<engine::Ref<engine::Object>, 3> throwPoint;  // throwPoint1 to throwPoint3
-    std::array<float, 3> projectileSpawnDelay{};            // projectile1SpawnDelay to projectile3SpawnDelay
 };
 
 /// Three spikes, from 40 to 80 health.
 class AbaddonFOV2 final : public AbaddonVolley {
 public:
     AbaddonFOV2();
-    void expose(engine::Fields& fields) override;
-
-    engine::Ref<engine::Object> spikes;
-    std::array<engine::Ref<engine::Object>, 3> spawnPoint;  // spawnPoint1 to spawnPoint3
-    std::array<float, 3> spikesSpawnDelay{};                // spikesSpawnDelay, spikesSpawnDelay2, spikesSpawnDelay3
 };
 
 /// Four clones of his anger, two and two, below 40 health; the camera shakes as the first two come, and
@@ -76,17 +86,13 @@ public:
     AbaddonFOV5();
     void expose(engine::Fields& fields) override;
 
-    engine::Ref<engine::Object> Anger;
-    std::array<engine::Ref<engine::Object>, 4> spawnPoint;  // spawnPoint1 to spawnPoint4
-    float AngerSpawnDelay = 0;                              // of the first two
-    float Anger2SpawnDelay = 0;                             // of the other two
-    engine::Ref<MorvelController> rc;                       // rc: the hero, whose dash is read
-    engine::Ref<CameraController2> cC2;                     // cC2: the camera rig
+    engine::Ref<MorvelController> rc;    // rc: the hero, whose dash is read
+    engine::Ref<CameraController2> cC2;  // cC2: the camera rig
 
 protected:
     void started() override;
     void physicsStep() override;
-    void volleyStarted() override;
+    void attack() override;
 
 private:
     engine::Sequence shake();
@@ -126,11 +132,30 @@ public:
     AbaddonFOV4();
     void expose(engine::Fields& fields) override;
 
-    engine::Ref<Skill02> sk2, sk22;         // the shields of stages 1 and 2
+    engine::Ref<Skill02> sk2, sk22;        // the shields of stages 1 and 2
     engine::Ref<Skill02plus> sk2p, sk2p2;  // the shields of stages 3 and 4
 
 protected:
     BossSkill& shield(std::size_t stage) const override;
+};
+
+/// His fight gate: he never walks, so it holds his four attacks instead, and leaves his stages be.
+class AbaddonFOVDisable final : public FightGate {
+public:
+    void expose(engine::Fields& fields) override;
+
+    engine::Ref<EnemyAbaddon> eA;  // kept for the scene; never read
+    engine::Ref<AbaddonFOV> aF1;
+    engine::Ref<AbaddonFOV2> aF2;
+    engine::Ref<AbaddonFOV3> aF3;
+    engine::Ref<AbaddonFOV5> aF5;
+
+protected:
+    void hold() override { switchAttacks(false); }
+    void release() override { switchAttacks(true); }
+
+private:
+    void switchAttacks(bool on);
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ void AbaddonFollowers::expose(Fields& f) {
 }
 
 void AbaddonFollowers::frame() {
-    if (hPUI->newPos && !wallLatch) {
+    if (hPUI->spawned && !wallLatch) {
         wallLatch = true;
         invoke(&AbaddonFollowers::Activate, 0.5);
     }

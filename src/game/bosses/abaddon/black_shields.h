@@ -58,12 +58,12 @@ class AbaddonFollowers final : public engine::Component {
 public:
     void expose(engine::Fields& fields) override;
 
-    engine::Ref<EnemyHealth> eh;                          // eh: Abaddon's health
-    std::array<engine::Ref<EnemyHealth>, 6> demons;       // demon1 to demon6
-    engine::Ref<engine::Object> shield;                   // hidden at his death
+    engine::Ref<EnemyHealth> eh;                         // eh: Abaddon's health
+    std::array<engine::Ref<EnemyHealth>, 6> demons;      // demon1 to demon6
+    engine::Ref<engine::Object> shield;                  // hidden at his death
     engine::Ref<engine::Object> blackWall1, blackWall2;  // placed switched off
-    engine::Ref<BossHPUI> hPUI;                           // hPUI: the arena
-    engine::Ref<VampireDialogue2> vD2;                    // vD2: the closing dialogue
+    engine::Ref<BossHPUI> hPUI;                          // hPUI: the arena
+    engine::Ref<VampireDialogue2> vD2;                   // vD2: the closing dialogue
 
     void Activate();    // the walls rise
     void Deactivate();  // the walls fall

@@ -10,10 +10,31 @@ namespace game {
 
 using engine::Fields;
 
+void EnemyZazezader::expose(Fields& f) {
+    BossController::expose(f);
+    f.required("vF1", vF1);
+    f.required("vF2", vF2);
+    f.required("vF3", vF3);
+    f.required("vF4", vF4);
+}
+
+bool EnemyZazezader::chaseHeld() const {
+    return vF1->aa || vF1->stopChasing || vF2->aa || vF2->stopChasing || vF3->aa || vF3->stopChasing || vF4->aa ||
+           eh->dead;
+}
+
+bool EnemyZazezader::facingHeld() const { return vF1->aa || vF2->aa || vF3->aa || vF4->aa || eh->dead; }
+
 // Volleys.
 
+namespace {
+// Her volleys look in a box before her and play no sound of their own.
+constexpr decltype(VolleyScript::Shape::cycle) volleyCycle = {
+    .trigger = "Attack1", .reload = "insertTimeBtwShots", .boxWidth = "attackRangeX", .boxHeight = "attackRangeY"};
+}  // namespace
+
 void ZazezaderVolley::expose(Fields& f) {
-    BossVolley::expose(f);
+    BandedVolley::expose(f);
     if (own_ != 1) f.required("vF1", vF1);
     if (own_ != 2) f.required("vF2", vF2);
     f.required("vF3", vF3);
@@ -21,41 +42,26 @@ void ZazezaderVolley::expose(Fields& f) {
 }
 
 bool ZazezaderVolley::held() const {
-    return (vF1 && vF1->aa) || (vF2 && vF2->aa) || vF3->aa || vF3->stopChasing || vF4->aa || eh->dead ||
-           vF4->inShield;
+    return (vF1 && vF1->aa) || (vF2 && vF2->aa) || vF3->aa || vF3->stopChasing || vF4->aa || eh->dead || vF4->inShield;
 }
 
-ZazezaderFOV::ZazezaderFOV() : ZazezaderVolley(1, {.windows = {{75, 100}, {25, 50}}, .soundDelay = 0.2}) {
-    clones({{&lightning, &spawnPoint[0], &spikesSpawnDelay},
-            {&lightning, &spawnPoint[1], &spikesSpawnDelay},
-            {&lightning, &spawnPoint[2], &spikesSpawnDelay},
-            {&lightning, &spawnPoint[3], &spikesSpawnDelay},
-            {&lightning, &spawnPoint[4], &spikesSpawnDelay2},
-            {&lightning, &spawnPoint[5], &spikesSpawnDelay2}});
-}
+ZazezaderFOV::ZazezaderFOV()
+    : ZazezaderVolley(1,
+                      {.cycle = volleyCycle,
+                       .releases = {{"lightning", "spawnPoint1", "spikesSpawnDelay"},
+                                    {"lightning", "spawnPoint2", "spikesSpawnDelay"},
+                                    {"lightning", "spawnPoint3", "spikesSpawnDelay"},
+                                    {"lightning", "spawnPoint4", "spikesSpawnDelay"},
+                                    {"lightning", "spawnPoint5", "spikesSpawnDelay2"},
+                                    {"lightning", "spawnPoint6", "spikesSpawnDelay2"}}},
+                      {HealthBand::between(75, 100), HealthBand::between(25, 50)}) {}
 
-void ZazezaderFOV::expose(Fields& f) {
-    ZazezaderVolley::expose(f);
-    f.required("lightning", lightning);
-    constexpr const char* points[] = {"spawnPoint1", "spawnPoint2", "spawnPoint3",
-                                      "spawnPoint4", "spawnPoint5", "spawnPoint6"};
-    for (std::size_t i = 0; i < spawnPoint.size(); ++i) f.required(points[i], spawnPoint[i]);
-    f("spikesSpawnDelay", spikesSpawnDelay);
-    f("spikesSpawnDelay2", spikesSpawnDelay2);
-}
-
-ZazezaderFOV2::ZazezaderFOV2() : ZazezaderVolley(2, {.windows = {{50, 75}, {0, 25}}, .soundDelay = 0.2}) {
-    clones({{&tornado1, &spawnPoint[0], &spikesSpawnDelay}, {&tornado2, &spawnPoint[1], &spikesSpawnDelay}});
-}
-
-void ZazezaderFOV2::expose(Fields& f) {
-    ZazezaderVolley::expose(f);
-    f.required("tornado1", tornado1);
-    f.required("tornado2", tornado2);
-    f.required("spawnPoint1", spawnPoint[0]);
-    f.required("spawnPoint2", spawnPoint[1]);
-    f("spikesSpawnDelay", spikesSpawnDelay);
-}
+ZazezaderFOV2::ZazezaderFOV2()
+    : ZazezaderVolley(2,
+                      {.cycle = volleyCycle,
+                       .releases = {{"tornado1", "spawnPoint1", "spikesSpawnDelay"},
+                                    {"tornado2", "spawnPoint2", "spikesSpawnDelay"}}},
+                      {HealthBand::between(50, 75), HealthBand::between(0, 25)}) {}
 
 // The swing.
 
@@ -81,9 +87,8 @@ bool ZazezaderFOV3::gated() const { return vF1->aa || vF2->aa || vF4->aa || eh->
 // Stages.
 
 namespace {
-constexpr SummonStages::Names zazezaderNames{
-    {"oneEyed1", "oneEyed2", "oneEyed3", "oneEyed4", "oneEyed5", "oneEyed6"},
-    {"electroShield1", "electroShield2", "electroShield3", "electroShield4"}};
+constexpr SummonStages::Names zazezaderNames{{"oneEyed1", "oneEyed2", "oneEyed3", "oneEyed4", "oneEyed5", "oneEyed6"},
+                                             {"electroShield1", "electroShield2", "electroShield3", "electroShield4"}};
 }
 
 ZazezaderFOV4::ZazezaderFOV4() : SummonStages(zazezaderNames) {}

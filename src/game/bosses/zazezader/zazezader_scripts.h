@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/ref.h"
+#include "game/bosses/banded_volley.h"
 #include "game/bosses/summon_stages.h"
-#include "game/bosses/volleys.h"
 #include "game/enemies/melee/melee_script.h"
 
 namespace game {
@@ -20,9 +20,8 @@ class ZazezaderFOV4;
 // in alternating bands of her health, a swing at any health, and four summon stages whose electro
 // shields hold her attacks and send half of each blow back at the hero while they stand.
 
-/// The siblings that each of her volleys reads, and what holds them: another script's lock, her
-/// swing's reach, her death, a stage's shield.
-class ZazezaderVolley : public BossVolley {
+/// Stands where she is placed and turns toward the hero, while none of her scripts holds her.
+class EnemyZazezader final : public BossController {
 public:
     void expose(engine::Fields& fields) override;
 
@@ -32,34 +31,42 @@ public:
     engine::Ref<ZazezaderFOV4> vF4;  // vF4: the stages
 
 protected:
-    ZazezaderVolley(int own, Shape shape) : BossVolley(std::move(shape)), own_(own) {}
+    bool walks() const override { return false; }
+    bool chaseHeld() const override;
+    bool facingHeld() const override;
+    void physicsStep() override { capsuleOnlyBody(); }
+};
+
+/// What each of her volleys reads of its siblings, and what holds it: another script's lock, her
+/// swing's reach, her death, a stage's shield.
+class ZazezaderVolley : public BandedVolley {
+public:
+    void expose(engine::Fields& fields) override;
+
+    engine::Ref<ZazezaderFOV> vF1;
+    engine::Ref<ZazezaderFOV2> vF2;
+    engine::Ref<ZazezaderFOV3> vF3;
+    engine::Ref<ZazezaderFOV4> vF4;
+
+protected:
+    ZazezaderVolley(int own, Shape volley, std::vector<HealthBand> bands)
+        : BandedVolley(std::move(volley), std::move(bands)), own_(own) {}
     bool held() const override;
 
 private:
-    int own_;  // which of the two it is, so that it neither exposes nor waits for itself
+    int own_;  // which of the two it is, so that it neither names nor waits for itself
 };
 
 /// Six strokes of lightning, four and then two, from 75 to 100 health and from 25 to 50.
 class ZazezaderFOV final : public ZazezaderVolley {
 public:
     ZazezaderFOV();
-    void expose(engine::Fields& fields) override;
-
-    engine::Ref<engine::Object> lightning;
-    std::array<engine::Ref<engine::Object>, 6> spawnPoint;  // spawnPoint1 to spawnPoint6
-    float spikesSpawnDelay = 0;                             // of the first four
-    float spikesSpawnDelay2 = 0;                            // of the last two
 };
 
 /// Two tornadoes, from 50 to 75 health and below 25.
 class ZazezaderFOV2 final : public ZazezaderVolley {
 public:
     ZazezaderFOV2();
-    void expose(engine::Fields& fields) override;
-
-    engine::Ref<engine::Object> tornado1, tornado2;
-    std::array<engine::Ref<engine::Object>, 2> spawnPoint;  // spawnPoint1, spawnPoint2
-    float spikesSpawnDelay = 0;
 };
 
 /// Her swing, at any health: a blow in the box before her, whose number always shows. Her death or a

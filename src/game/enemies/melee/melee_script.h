@@ -70,8 +70,8 @@ public:
     engine::Ref<engine::Object> attackPos;  // centre of the detection circle or box
     float attackRange = 0;
     float attackRangeX = 0, attackRangeY = 0;  // the detection box, for the members that have one
-    engine::LayerMask whatIsEnemy;       // the hero's layer
-    engine::Ref<engine::Object> hitPos;  // centre of the hit area
+    engine::LayerMask whatIsEnemy;             // the hero's layer
+    engine::Ref<engine::Object> hitPos;        // centre of the hit area
     float hitRange = 0;
     float hitRangeX = 0, hitRangeY = 0;  // the hit box, for the members that have one
     bool aa = false;                     // aa: the attack lock
