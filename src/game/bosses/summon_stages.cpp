@@ -23,7 +23,7 @@ void fellFollowers(const std::array<engine::Ref<EnemyHealth>, 6>& followers) {
 void BossSkill::exposeTimes(Fields& f) {
     f("timeToDestroy", timeToDestroy);
     f("timeSound", timeSound);
-    f("SoundEffect", SoundEffect, engine::Names::sound);
+    f("SoundEffect", SoundEffect);  // a clip of the spell bank, by its name there
     f.method("DestroyEffect", &BossSkill::DestroyEffect);
 }
 
