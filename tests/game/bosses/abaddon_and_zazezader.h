@@ -12,6 +12,7 @@
 #include "game/bosses/summon_stages.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/ranged/ranged_attacks.h"
 #include "game/flow_menus/level_run.h"
 #include "game/story/boss_dialogues.h"
 
@@ -85,6 +86,65 @@ public:
 
 private:
     std::string fight_, boss_;
+};
+
+/// One of the two fights, with the hero standing in the volleys' box and out of the swing's reach.
+struct Boss {
+    const char* scene;
+    const char* fight;
+    const char* name;
+    const char* follower;
+    const char* shield;
+    float heroX;
+};
+inline const Boss abaddon{"Boss 8", "Abaddon Fight", "Abaddon", "Demon", "BlackShield", -2};
+inline const Boss zazezader{"Boss 9", "Zazezader Fight", "Zazezader", "OneEyed", "ElectroShield", 4};
+
+struct Fight : LateBossFight {
+    explicit Fight(const Boss& b) : LateBossFight(b.scene, b.fight, b.name), b(b) {
+        followerName = b.follower;
+        // The words are over and the hero stands in reach of the volleys.
+        if (engine::Object* words = engine->find("/Pre-fight Dialogue"))
+            words->get<game::VampireDialogue>()->firstDialogueEnded = true;
+        at("/Kit/Player").setPosition({b.heroX, -1.13f, -1});
+        frames(2);
+    }
+    game::BossSkill& shield(int stage) {
+        return *at(std::string("/") + b.fight + "/" + b.shield + std::to_string(stage)).get<game::BossSkill>();
+    }
+    engine::Object& shieldObject(int stage) {
+        return at(std::string("/") + b.fight + "/" + b.shield + std::to_string(stage));
+    }
+    /// The volley scripts, in their order on the boss.
+    std::vector<game::RangedScript*> volleys() {
+        std::vector<game::RangedScript*> out;
+        for (const auto& c : bossObject().components())
+            if (auto* v = dynamic_cast<game::RangedScript*>(c.get())) out.push_back(v);
+        return out;
+    }
+    /// Which volley script started at this health, all of them ready: its class name, or "".
+    std::string volleyAt(float health) {
+        bossObject().get<game::SummonStages>()->setEnabled(false);
+        for (game::RangedScript* v : volleys()) v->timeBtwShots = 0;
+        boss().currentHealth = health;
+        frames(1);
+        std::string started;
+        for (game::RangedScript* v : volleys())
+            if (v->aa) started += std::string(v->className());
+        return started;
+    }
+    /// Which stage fired at this health: 1 to 4, or 0.
+    int stageAt(float health) {
+        boss().currentHealth = health;
+        frames(1);
+        run(1.1);
+        for (int stage = 4; stage >= 1; --stage)
+            if (shieldObject(stage).active()) return stage;
+        return 0;
+    }
+    void run(double seconds) { frames(int(seconds * 60 + 0.5)); }
+
+    Boss b;
 };
 
 }  // namespace test
