@@ -70,7 +70,7 @@ TEST(Tornado, ItSweepsBetweenItsTurningPointsFacingTheWayItGoes) {
     for (int i = 0; i < 60 * 8; ++i) {
         a.frames(1);
         highest = std::max(highest, t.position().x);
-        if (highest > 14 && !turnedLeft) {
+        if (highest > 11 && !turnedLeft) {
             turnedLeft = !t.get<game::TornadoSpin>()->moveRight;
             if (turnedLeft) {
                 EXPECT_FLOAT_EQ(t.localScale().x, 1);
@@ -79,7 +79,7 @@ TEST(Tornado, ItSweepsBetweenItsTurningPointsFacingTheWayItGoes) {
         if (turnedLeft) lowest = std::min(lowest, t.position().x);
     }
     EXPECT_TRUE(turnedLeft);
-    EXPECT_NEAR(highest, 14, 0.2f);
+    EXPECT_NEAR(highest, 11, 0.2f);
     EXPECT_NEAR(lowest, -4, 0.2f);
     EXPECT_FLOAT_EQ(t.position().z, 0);
 }
