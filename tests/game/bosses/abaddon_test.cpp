@@ -62,6 +62,25 @@ TEST(AbaddonSwing, OneSwingIsSeenOnceAndItsBlowLandsAfterItsDelay) {
     for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
 }
 
+TEST(AbaddonSwing, AHeroDashingAtTheSwingTakesNoBlowThoughTheSwingIsSeenAndHeard) {
+    Fight f(abaddon);
+    f.run(2.1);  // the dash is refused for 2 s after a load
+    f.triggers.clear();
+    f.sounds.clear();
+    const float before = f.hero().currentHealth;
+    f.key("key:lshift");  // the dash runs from the next step
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    f.frames(1);
+    ASSERT_TRUE(f.hero().evade);
+    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+    EXPECT_TRUE(f.bossObject().get<game::AbaddonFOV3>()->aa);
+    f.run(0.3);
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});  // back in the blow's box when it would land
+    f.run(0.3);
+    EXPECT_EQ(f.heard("Spell13"), 1);
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+}
+
 TEST(AbaddonSwing, HisDeathCallsThePendingBlowOff) {
     Fight f(abaddon);
     f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
