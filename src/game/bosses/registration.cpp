@@ -3,17 +3,30 @@
 #include "engine/registry.h"
 #include "game/bosses/boss_arenas.h"
 #include "game/bosses/knights/knight_attacks.h"
+#include "game/bosses/knights/knight_controllers.h"
 #include "game/bosses/knights/knight_skills.h"
+#include "game/bosses/lieutenants/lieutenant4.h"
 #include "game/bosses/minotaur/minotaur_attacks.h"
+#include "game/bosses/minotaur/minotaur_controller.h"
 #include "game/bosses/vampire/bats.h"
 #include "game/bosses/vampire/vampire_attacks.h"
+#include "game/bosses/vampire/vampire_controller.h"
 
 namespace game {
 void registerBosses(engine::Registry& registry) {
     registry.add<BossHPUI>("BossHPUI");
+    registry.add<BossHPUI2>("BossHPUI2");
     registry.add<BossHPUI3>("BossHPUI3");
+    registry.add<Boss6Spawner>("Boss6Spawner");
+    registry.add<Knight1And2HPUI>("Knight1And2HPUI");
+    registry.add<BossColl>("BossColl");
+    registry.add<BossWall>("BossWall");
+    registry.add<BossNoRespawn>("BossNoRespawn");
 
     // The two knights.
+    registry.add<EnemyKnight1>("EnemyKnight1");
+    registry.add<EnemyKnight2>("EnemyKnight2");
+    registry.add<Knight1And2Dialogue>("Knight1And2Dialogue");
     registry.add<Knight1FOVMelee>("Knight1FOVMelee");
     registry.add<Knight2FOVMelee>("Knight2FOVMelee");
     registry.add<Knight1FOVSpecial>("Knight1FOVSpecial");
@@ -23,6 +36,8 @@ void registerBosses(engine::Registry& registry) {
     registry.add<Knight2Heal>("Knight2Heal");
 
     // The vampire.
+    registry.add<EnemyVampire>("EnemyVampire");
+    registry.add<VampireFOVDisable>("VampireFOVDisable");
     registry.add<VampireFOVMelee>("VampireFOVMelee");
     registry.add<VampireFOVMelee2>("VampireFOVMelee2");
     registry.add<VampireFOVMelee3>("VampireFOVMelee3");
@@ -32,10 +47,18 @@ void registerBosses(engine::Registry& registry) {
     registry.add<ProjectileBatDamage>("ProjectileBatDamage");
 
     // The big minotaur.
+    registry.add<EnemyMinotaurBig>("EnemyMinotaurBig");
+    registry.add<MinoBIGFOVDisable>("MinoBIGFOVDisable");
     registry.add<MinotaurBigFOVMelee>("MinotaurBigFOVMelee");
     registry.add<MinotaurBigFOVMelee2>("MinotaurBigFOVMelee2");
     registry.add<MinotaurBigSpell>("MinotaurBigSpell");
     registry.add<Rock>("Rock");
     registry.add<MinotaurBigDeath>("MinotaurBigDeath");
+
+    registry.add<EnemyLieutenant4>("EnemyLieutenant4");
+    registry.add<Lieutenant4FOV>("Lieutenant4FOV");
+    registry.add<Lieutenant4FOV2>("Lieutenant4FOV2");
+    registry.add<Lieutenant4FOV3>("Lieutenant4FOV3");
+    registry.add<Lieu4FOVDisable>("Lieu4FOVDisable");
 }
 }  // namespace game

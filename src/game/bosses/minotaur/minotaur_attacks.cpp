@@ -18,17 +18,8 @@ namespace {
 // A landed rock lies this long before it goes.
 constexpr double rockRestTime = 5;
 
-/// A band of the rock spell and the rocks it drops, by their numbers from 0.
-struct RockStage {
-    float low, high;  // the band (low, high]
-    std::initializer_list<std::size_t> rocks;
-};
-const RockStage rockStages[] = {
-    {50, 65, {0, 3}},
-    {30, 50, {0, 3}},
-    {15, 30, {0, 3}},
-    {0, 15, {0, 1, 2, 3, 4, 5}},
-};
+// The rocks each stage drops, by their numbers from 0: the first and the fourth, and all six in the last.
+const std::initializer_list<std::size_t> rocksOfStage[] = {{0, 3}, {0, 3}, {0, 3}, {0, 1, 2, 3, 4, 5}};
 }  // namespace
 
 void MinotaurSwing::expose(Fields& f) {
@@ -82,16 +73,12 @@ void MinotaurBigSpell::started() {
 void MinotaurBigSpell::frame() {
     if (freeze <= 0) aa3 = false;
     stopChasing3 = false;
-    const float health = eh->currentHealth;
-    for (std::size_t stage = 0; stage < dropped.size(); ++stage) {
-        const RockStage& band = rockStages[stage];
-        if (dropped[stage] || health <= band.low || health > band.high) continue;
-        dropped[stage] = true;
+    if (const auto stage = stages.enter(eh->currentHealth)) {
         aa3 = true;
         stopChasing3 = true;
         if (anim) anim->setTrigger("Attack3");
         freeze = insertFreeze;
-        for (std::size_t rock : band.rocks) schedule(rock);
+        for (std::size_t rock : rocksOfStage[*stage]) schedule(rock);
     }
     freeze -= frameTime();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/bosses/boss_controller.h"
 #include "game/bosses/timed_spawns.h"
 #include "game/enemies/melee/paired_melee_scripts.h"
 
@@ -95,7 +95,8 @@ protected:
 
 private:
     engine::SpriteAnimation* anim = nullptr;
-    std::array<bool, 4> dropped{};  // each band's rocks have fallen in this scene load
+    HealthStages<4> stages{{HealthBand::between(50, 65), HealthBand::between(30, 50), HealthBand::between(15, 30),
+                            HealthBand::between(0, 15)}};
 };
 
 /// A falling rock: it faces the hero's aim point as it appears; landing on an obstacle or a platform it

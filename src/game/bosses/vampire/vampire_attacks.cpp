@@ -2,6 +2,7 @@
 
 #include "engine/animation.h"
 #include "engine/object.h"
+#include "game/bosses/boss_controller.h"
 #include "game/bosses/boss_steps.h"
 #include "game/core/audio/sound_banks.h"
 #include "game/core/camera/camera_rig.h"
@@ -16,8 +17,9 @@ using engine::Fields;
 namespace {
 // Above this health the vampire swings its axe; at it or below, the life-steal swing takes over.
 constexpr float lifeStealHealth = 40;
-// At or below this health the fire walls come, once.
-constexpr float fireWallHealth = 20;
+constexpr HealthBand axeBand = HealthBand::above(lifeStealHealth);
+// The fire walls come, once, in this band.
+constexpr HealthBand fireWallBand = HealthBand::atOrBelow(20);
 // The second and third swings wait this long after their start before the first swing.
 constexpr float lateStart = 0.5f;
 // Within a lunge's flurry, the strikes come at least this far apart.
@@ -55,7 +57,7 @@ VampireFOVMelee::VampireFOVMelee()
 // Above the handover the life-steal swing is kept off, its flags down, in every frame: a heal past 40
 // brings the axe back.
 void VampireFOVMelee::frame() {
-    if (eh->currentHealth > lifeStealHealth) {
+    if (axeBand.holds(eh->currentHealth)) {
         VampireFOVMelee2& lifeSteal = *siblings.vM2;
         lifeSteal.setEnabled(false);
         lifeSteal.aa2 = false;
@@ -238,7 +240,7 @@ void VampireSpell::started() {
 void VampireSpell::frame() {
     if (freeze <= 0) aa = false;
     stopChasing = false;
-    if (eh->currentHealth <= fireWallHealth && !cast) {
+    if (fireWallBand.holds(eh->currentHealth) && !cast) {
         cast = true;
         aa = true;
         stopChasing = true;

@@ -36,14 +36,14 @@ void EnemyController::started() {
 
 void EnemyController::frame() {
     if (knockedBack()) return;
-    if (anim) anim->setBool("Walking", false);
+    if (anim && walks()) anim->setBool("Walking", false);
 
     const engine::Vec2 centre = chasePos->position().xy();
     const std::size_t found = physics().overlapBox(centre, {chaseRangeX, chaseRangeY}, 0, whatIsEnemy).size();
     // One step per collider found: two colliders of the hero in the box walk twice as far.
     for (std::size_t i = 0; i < found; ++i) {
         if (chaseHeld()) return;
-        walk();
+        if (walks()) walk();
     }
     frameTurn();
 }

@@ -60,6 +60,9 @@ protected:
     virtual bool facingHeld() const { return false; }
     /// The frame step's turn; the members that turn only in their physics step leave it out.
     virtual void frameTurn();
+    /// Whether the chase moves the enemy and sets "Walking"; a member that stands where it was placed
+    /// still tests its holds for each collider in the box.
+    virtual bool walks() const { return true; }
 
     /// The model's body, turning first while the guard blocks, so that the enemy keeps facing the hero.
     void bodyTurningWhileBlocking(bool block);

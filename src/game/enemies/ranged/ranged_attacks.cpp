@@ -34,9 +34,14 @@ void RangedScript::expose(Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f("timeBtwShots", timeBtwShots);
-    f("startTimeBtwShots", startTimeBtwShots);
+    f(shape_.reload, startTimeBtwShots);
     f.required("attackPos", attackPos);
-    f("attackRange", attackRange);
+    if (shape_.boxWidth) {
+        f(shape_.boxWidth, detectionBox.x);
+        f(shape_.boxHeight, detectionBox.y);
+    } else {
+        f("attackRange", attackRange);
+    }
     f("whatIsEnemy", whatIsEnemy);
     f("player", player);
     f.required("eh", eh);
@@ -60,13 +65,15 @@ void RangedScript::frame() {
     stopChasing = false;
     freeze -= frameTime();
 
-    const engine::Overlaps found = physics().overlapCircle(attackPos->position().xy(), attackRange, whatIsEnemy);
+    const engine::Vec2 centre = attackPos->position().xy();
+    const engine::Overlaps found = shape_.boxWidth ? physics().overlapBox(centre, detectionBox, 0, whatIsEnemy)
+                                                   : physics().overlapCircle(centre, attackRange, whatIsEnemy);
     if (halted()) return;
     for (std::size_t i = 0; i < found.size(); ++i) {
         stopChasing = true;
         if (timeBtwShots > 0) continue;
         aa = true;
-        if (anim) anim->setTrigger(trigger_);
+        if (anim) anim->setTrigger(shape_.trigger);
         attack();
         timeBtwShots = startTimeBtwShots;
         freeze = insertFreeze;

@@ -45,7 +45,17 @@ public:
     bool stopChasing = false;            // the hero was in reach in this frame's cycle
 
 protected:
-    explicit RangedScript(const char* trigger) : trigger_(trigger) {}
+    /// What a member spells differently from the archer: its trigger, the field its timer reloads from,
+    /// and a detection box in place of the circle.
+    struct Shape {
+        const char* trigger = "Attack";
+        const char* reload = "startTimeBtwShots";
+        // The box's width and height fields, centred on `attackPos`; none for the circle `attackRange`.
+        const char* boxWidth = nullptr;
+        const char* boxHeight = nullptr;
+    };
+    explicit RangedScript(const char* trigger) : shape_{.trigger = trigger} {}
+    explicit RangedScript(Shape shape) : shape_(shape) {}
 
     void started() override;
     void frame() override;
@@ -58,9 +68,10 @@ protected:
     virtual void attack() = 0;
 
     engine::SpriteAnimation* anim = nullptr;
+    engine::Vec2 detectionBox;  // the box's width and height, for the members that look in a box
 
 private:
-    const char* trigger_;
+    Shape shape_;
 };
 
 /// The archer's bow: "Bow" after `soundDelay`, the arrow thrown onto `target` after `spawnDelay`. A hit
