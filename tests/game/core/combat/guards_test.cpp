@@ -218,9 +218,9 @@ TEST(Guards, TheKnightsNeverDashWhileTheyCastOrHeal) {
         // A cast with nobody in its box, held up for longer than the test.
         skill.eh = &eh;
         skill.chasePos = &eh.object();
-        skill.Casting = true;
         skill.freeze = 100;
         s.frames(1);
+        skill.Casting = true;  // after its start step, which lowers it
         s.tap("Fire1");
         s.run(0.3);
         EXPECT_EQ(k1.direction, 0);
