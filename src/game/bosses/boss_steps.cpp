@@ -1,7 +1,5 @@
 #include "game/bosses/boss_steps.h"
 
-#include "engine/interface.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "game/core/camera/camera_rig.h"
 
@@ -19,13 +17,6 @@ engine::Sequence shakeAfter(engine::Component& owner, engine::Ref<CameraControll
     (void)owner;  // the sequence belongs to it, and ends with it
     co_await engine::seconds(delay);
     rig->TriggerShake();
-}
-
-void showAmount(engine::Component& owner, const engine::Ref<engine::Object>& popUp,
-                const engine::Ref<engine::Object>& at, float amount) {
-    if (!popUp) return;
-    engine::Object& shown = owner.clone(*popUp, at ? at->position() : owner.object().position());
-    if (auto* words = shown.getInChildren<engine::WorldText>()) words->text = engine::formatNumber(amount);
 }
 
 }  // namespace game

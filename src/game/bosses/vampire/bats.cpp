@@ -5,6 +5,7 @@
 #include "game/bosses/boss_steps.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/projectiles/hazards.h"
 #include "game/shared/names.h"
 
 namespace game {
@@ -67,9 +68,9 @@ void ProjectileBatDamage::expose(Fields& f) {
     f("ProjectileDMG", ProjectileDMG);
     f("healAmount", healAmount);
     f("damagePOPUP", damagePOPUP);
-    f("damageSpawnPoint", damageSpawnPoint);
+    f.required("damageSpawnPoint", damageSpawnPoint);
     f("healPOPUP", healPOPUP);
-    f("healSpawnPoint", healSpawnPoint);
+    f.required("healSpawnPoint", healSpawnPoint);
     f("eh", eh);
 }
 
@@ -83,9 +84,9 @@ void ProjectileBatDamage::triggerEntered(engine::Collider& other) {
         if (!hero) continue;
         hero->TakeProjectileDamage(ProjectileDMG);
         if (eh->currentHealth < eh->maxHealth) eh->currentHealth += healAmount;
-        showAmount(*this, damagePOPUP, damageSpawnPoint, ProjectileDMG);
+        showDamage(*this, damagePOPUP, damageSpawnPoint, ProjectileDMG);
         if (eh->currentHealth == eh->maxHealth) return;
-        showAmount(*this, healPOPUP, healSpawnPoint, healAmount);
+        showDamage(*this, healPOPUP, healSpawnPoint, healAmount);
     }
 }
 

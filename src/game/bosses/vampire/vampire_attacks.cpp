@@ -9,6 +9,7 @@
 #include "game/core/combat/enemy_health.h"
 #include "game/core/combat/guards.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/projectiles/hazards.h"
 
 namespace game {
 
@@ -96,7 +97,7 @@ void VampireFOVMelee2::stopPending() {
 void VampireFOVMelee2::blowLanded(MorvelController& hero) {
     (void)hero;
     eh->currentHealth += healAmount;
-    showAmount(*this, healPOPUP, healSpawnPoint, healAmount);
+    showDamage(*this, healPOPUP, healSpawnPoint, healAmount);
 }
 
 VampireFOVMelee3::VampireFOVMelee3()
