@@ -1,11 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/preferences.h"
+#include "game/bosses/boss_arenas.h"
+#include "game/core/camera/camera_rig.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/controllers/enemy_controller.h"
 #include "game/flow_menus/level_exits.h"
 #include "game/flow_menus/level_run.h"
 #include "game/level_objects/doors.h"
@@ -56,6 +62,95 @@ public:
 
     bool doorOpen(std::string_view path) { return get<game::DoorAnim>(path).trigger; }
     int dialogueState() { return engine->prefs().getInt("dialogueState", 0); }
+    int triggered(std::string_view what) const { return int(std::count(triggers.begin(), triggers.end(), what)); }
+    int clones(std::string_view name) {
+        int n = 0;
+        for (engine::Object* root : engine->roots()) n += root->name() == name && !root->removed();
+        return n;
+    }
 };
+
+/// A one-boss level as its scene lays it out: the boss `/Boss` behind its words and its arena, its
+/// bar group, its closing words, and the exit behind the arena's exit door.
+struct OneBossLevel {
+    const char* scene;
+    float health;             // the boss's full health
+    float blow;               // the test's blows: they meet each band's edge on the way down
+    const char* nextLock;     // the lock the exit opens
+    float checkpointX = -17;  // where a death brings the hero back
+    float dialogueZone = -10.5f, inArena = -2.5f, exitX = 20.5f;
+};
+
+/// The fight of a level whose boss has just been released, to the completed level: the boss struck down,
+/// the bar group hidden, the closing words, the arena's teardown and the walk out. `fought` checks what
+/// the fight itself showed.
+template <class Fought>
+void fightToTheExit(BossFightRun& run, const OneBossLevel& level, Fought fought) {
+    auto& boss = run.get<game::EnemyHealth>("/Boss");
+    EXPECT_EQ(run.get<game::EnemyController>("/Boss").chaseRangeX, 40);
+    EXPECT_TRUE(run.active("/Boss Bar"));
+    EXPECT_FALSE(run.doorOpen("/Entrance Door"));
+    const std::vector<std::string> before = run.triggers;
+
+    ASSERT_TRUE(run.strikeDown(boss, level.blow));
+    fought(before);
+    run.frames(2);
+    EXPECT_FALSE(run.active("/Boss Bar"));
+    EXPECT_TRUE(run.active("/Arena"));
+
+    auto& closing = run.get<game::VampireDialogue2>("/Closing Dialogue");
+    ASSERT_TRUE(run.talkUntil([&] { return closing.dialogueEnded; }));
+    run.frames(100);
+    EXPECT_FALSE(run.active("/Arena"));
+    EXPECT_TRUE(run.doorOpen("/Entrance Door"));
+    EXPECT_TRUE(run.doorOpen("/Exit Door"));
+    EXPECT_FALSE(run.get<game::CameraController2>("/Kit/Camera").stopFollow);
+    EXPECT_GE(run.triggered("Death"), 1);
+
+    run.runRightTo(level.exitX);
+    run.frames(2);
+    EXPECT_TRUE(game::NextSceneBoss::nextLevel2);
+    EXPECT_TRUE(run.active("/Kit/CompleteMenu"));
+    EXPECT_EQ(run.engine->prefs().getInt(level.nextLock, 0), 2);
+}
+
+/// A first try: held while the words are pending, released at their close, the arena entered.
+inline void firstTry(BossFightRun& run, const OneBossLevel& level) {
+    ASSERT_TRUE(run.engine->scenes().start(level.scene));
+    run.frames(2);
+    auto& controller = run.get<game::EnemyController>("/Boss");
+    EXPECT_EQ(controller.chaseRangeX, 0);
+
+    run.runRightTo(level.dialogueZone);
+    auto& words = run.get<game::VampireDialogue>("/Pre-fight Dialogue");
+    EXPECT_TRUE(run.heroController().dialogue);
+    ASSERT_TRUE(run.talkUntil([&] { return words.firstDialogueEnded; }));
+    EXPECT_EQ(controller.chaseRangeX, 40);
+
+    run.runRightTo(level.inArena);
+    EXPECT_TRUE(run.get<game::BossHPUI>("/Arena").spawned);
+    run.frames(2);
+}
+
+/// A try after a death in the fight: back at the checkpoint with the words counted as seen, the boss
+/// whole again and held until the hero is in the arena, which releases it.
+inline void tryAfterADeath(BossFightRun& run, const OneBossLevel& level) {
+    firstTry(run, level);
+    run.frames(60);
+    run.get<game::EnemyHealth>("/Boss").TakeLightDamage(level.blow * 4);
+    run.fall();
+
+    ASSERT_EQ(run.loads.size(), 2u);
+    EXPECT_NEAR(run.hero().x, level.checkpointX, 0.5f);
+    EXPECT_EQ(run.dialogueState(), 2);
+    EXPECT_EQ(run.get<game::EnemyHealth>("/Boss").currentHealth, level.health);
+    run.runRightTo(level.dialogueZone);
+    EXPECT_FALSE(run.heroController().dialogue);
+    EXPECT_FALSE(run.get<game::VampireDialogue>("/Pre-fight Dialogue").UI->activeSelf());
+    EXPECT_EQ(run.get<game::EnemyController>("/Boss").chaseRangeX, 0);
+
+    run.runRightTo(level.inArena);
+    run.frames(2);
+}
 
 }  // namespace test
