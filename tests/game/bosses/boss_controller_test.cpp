@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bodies.h"
 #include "engine/drawing.h"
+#include "engine/input.h"
 #include "game/bosses/lieutenants/lieutenant4.h"
 #include "game/enemies/arena.h"
 
@@ -51,7 +53,8 @@ TEST(HealthStages, EachStageFiresOnceAndABandJumpedOverNever) {
 // The lieutenant stands `distance` to the hero's right, every attack timer far off unless a test says.
 std::string lieutenant(float distance, const std::string& components = "") {
     return "  - {use: lieutenant-4, name: Boss, position: [" + std::to_string(Arena::heroX + distance) +
-           ", -1.6], components: {Lieutenant4FOV: {timeBtwShots: 100}, Lieutenant4FOV2: {timeBtwShots: 100},"
+           ", -1.6], components: {EnemyLieutenant4: {chaseRangeX: 40}, Lieutenant4FOV: {timeBtwShots: 100},"
+           " Lieutenant4FOV2: {timeBtwShots: 100},"
            " Lieutenant4FOV3: {timeBtwShots: 100}" +
            components + "}}\n";
 }
@@ -94,6 +97,85 @@ TEST(BossController, AHitFlashesTheBossWhichWalksOnWithoutRecoil) {
     a.run(1);
     EXPECT_EQ(threshold(a), 0.0f);
     EXPECT_LT(a.object("/Boss").position().x, from - 1);  // walked on toward the hero throughout
+}
+
+}  // namespace
+
+namespace {
+
+engine::Body& body(Arena& a) { return *a.object("/Boss").get<engine::Body>(); }
+engine::CapsuleCollider& capsule(Arena& a) { return *a.object("/Boss").get<engine::CapsuleCollider>(); }
+
+std::string standing(int n, float distance, const std::string& components = "") {
+    std::string s = "  - {use: lieutenant-" + std::to_string(n) + ", name: Boss, position: [" +
+                    std::to_string(Arena::heroX + distance) + ", -1.6], components: {" + components + "}}\n";
+    if (n == 2) {
+        s += "  - name: Ghosts\n    children:\n";
+        for (int i = 1; i <= 6; ++i)
+            s += "      - {use: brute, name: Ghost" + std::to_string(i) + ", active: false, position: [0, 40]}\n";
+    }
+    return s;
+}
+
+TEST(BossController, EachLieutenantFallsInItsOwnWayAndLetsADashingHeroThrough) {
+    // The body as a frame leaves it. The blast stages of the first and third give the body back to
+    // physics in every frame outside a blast, so their controllers' kinematic body holds only from
+    // each physics step to the frame.
+    struct Case {
+        int lieutenant;
+        const char* timers;  // every attack far off
+        engine::BodyType deadBody;
+        bool deadCapsuleOn;
+        bool dashTurnsBodyKinematic;
+    };
+    const Case cases[] = {
+        {1, "Lieutenant1FOV: {cooldDown: 100}, Lieutenant1FOV2: {timeBtwShots: 100}, Lieutenant1FOV3: {cooldDown: 100}",
+         engine::BodyType::dynamic, false, false},
+        {2,
+         "Lieutenant2FOV: {timeBtwShots: 100}, Lieutenant2FOV2: {timeBtwShots: 100}, Lieutenant2FOV3: {timeBtwShots: "
+         "100}",
+         engine::BodyType::dynamic, false, false},
+        {3, "Lieutenant3FOV: {timeBtwShots: 100}, Lieutenant3FOV2: {cooldDown: 100}", engine::BodyType::dynamic, true,
+         false},
+        {4,
+         "Lieutenant4FOV: {timeBtwShots: 100}, Lieutenant4FOV2: {timeBtwShots: 100}, Lieutenant4FOV3: {timeBtwShots: "
+         "100}",
+         engine::BodyType::kinematic, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lieutenant);
+        // Above every band, so that no stage roots it.
+        Arena a(standing(c.lieutenant, 4, std::string(c.timers) + ", EnemyHealth: {currentHealth: 100}"));
+        ASSERT_TRUE(a.started);
+        a.run(2.2);  // the dash is refused for two seconds after a load
+        EXPECT_EQ(body(a).type, engine::BodyType::dynamic);
+        EXPECT_FALSE(capsule(a).trigger);
+        a.engine->input().screen().set("Fire8", 1);
+        a.frames(1);
+        a.engine->input().screen().set("Fire8", 0);
+        a.frames(2);  // the bosses see the dash from the physics step after it began
+        ASSERT_TRUE(a.hero().evade);
+        EXPECT_TRUE(capsule(a).trigger) << "a dashing hero passes through";
+        EXPECT_EQ(body(a).type, c.dashTurnsBodyKinematic ? engine::BodyType::kinematic : engine::BodyType::dynamic);
+        a.run(1);
+        EXPECT_FALSE(capsule(a).trigger);
+
+        a.object("/Boss").get<game::EnemyHealth>()->TakeLightDamage(1000);
+        a.frames(3);
+        EXPECT_EQ(body(a).type, c.deadBody);
+        EXPECT_EQ(capsule(a).enabled(), c.deadCapsuleOn);
+        EXPECT_TRUE(!c.deadCapsuleOn || capsule(a).trigger) << "a dead one that keeps its capsule lets all through";
+        EXPECT_EQ(threshold(a), 0.0f) << "no flash once dead";
+    }
+}
+
+TEST(BossController, TheFirstLieutenantCallsItselfBossAgainInTheFrameAfterAnotherTagIt) {
+    Arena a(standing(1, 10, "EnemyDash: {enabled: false}"));
+    ASSERT_TRUE(a.started);
+    a.frames(1);
+    a.object("/Boss").setTag("Untagged");
+    a.frames(1);
+    EXPECT_EQ(a.object("/Boss").tag(), "Boss");
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ public:
     }
 };
 
-/// A one-boss level as its scene lays it out: the boss `/Boss` behind its words and its arena, its
-/// bar group, its closing words, and the exit behind the arena's exit door.
+/// A one-boss level as its scene lays it out: the boss `/Boss` behind its words `/BossTalk` and its arena, its
+/// bar group, its closing words `/Closing`, and the exit behind the arena's exit door.
 struct OneBossLevel {
     const char* scene;
     float health;             // the boss's full health
@@ -88,22 +88,22 @@ template <class Fought>
 void fightToTheExit(BossFightRun& run, const OneBossLevel& level, Fought fought) {
     auto& boss = run.get<game::EnemyHealth>("/Boss");
     EXPECT_EQ(run.get<game::EnemyController>("/Boss").chaseRangeX, 40);
-    EXPECT_TRUE(run.active("/Boss Bar"));
-    EXPECT_FALSE(run.doorOpen("/Entrance Door"));
+    EXPECT_TRUE(run.active("/Kit/Camera/Boss Bar"));
+    EXPECT_FALSE(run.doorOpen("/Arena/EntranceDoor"));
     const std::vector<std::string> before = run.triggers;
 
     ASSERT_TRUE(run.strikeDown(boss, level.blow));
     fought(before);
     run.frames(2);
-    EXPECT_FALSE(run.active("/Boss Bar"));
+    EXPECT_FALSE(run.active("/Kit/Camera/Boss Bar"));
     EXPECT_TRUE(run.active("/Arena"));
 
-    auto& closing = run.get<game::VampireDialogue2>("/Closing Dialogue");
+    auto& closing = run.get<game::VampireDialogue2>("/Closing");
     ASSERT_TRUE(run.talkUntil([&] { return closing.dialogueEnded; }));
     run.frames(100);
     EXPECT_FALSE(run.active("/Arena"));
-    EXPECT_TRUE(run.doorOpen("/Entrance Door"));
-    EXPECT_TRUE(run.doorOpen("/Exit Door"));
+    EXPECT_TRUE(run.doorOpen("/Arena/EntranceDoor"));
+    EXPECT_TRUE(run.doorOpen("/Arena/ExitDoor"));
     EXPECT_FALSE(run.get<game::CameraController2>("/Kit/Camera").stopFollow);
     EXPECT_GE(run.triggered("Death"), 1);
 
@@ -122,7 +122,7 @@ inline void firstTry(BossFightRun& run, const OneBossLevel& level) {
     EXPECT_EQ(controller.chaseRangeX, 0);
 
     run.runRightTo(level.dialogueZone);
-    auto& words = run.get<game::VampireDialogue>("/Pre-fight Dialogue");
+    auto& words = run.get<game::VampireDialogue>("/BossTalk");
     EXPECT_TRUE(run.heroController().dialogue);
     ASSERT_TRUE(run.talkUntil([&] { return words.firstDialogueEnded; }));
     EXPECT_EQ(controller.chaseRangeX, 40);
@@ -146,7 +146,7 @@ inline void tryAfterADeath(BossFightRun& run, const OneBossLevel& level) {
     EXPECT_EQ(run.get<game::EnemyHealth>("/Boss").currentHealth, level.health);
     run.runRightTo(level.dialogueZone);
     EXPECT_FALSE(run.heroController().dialogue);
-    EXPECT_FALSE(run.get<game::VampireDialogue>("/Pre-fight Dialogue").UI->activeSelf());
+    EXPECT_FALSE(run.get<game::VampireDialogue>("/BossTalk").UI->activeSelf());
     EXPECT_EQ(run.get<game::EnemyController>("/Boss").chaseRangeX, 0);
 
     run.runRightTo(level.inArena);

@@ -15,7 +15,7 @@ using test::Arena;
 /// The minotaur at `health`, released, `distance` to the hero's right, with its closing words.
 std::string minotaur(float health, float distance = 30) {
     return "  - {use: dialogue-panel, name: Boss Panel}\n"
-           "  - {use: post-fight-dialogue, name: Closing Dialogue}\n"
+           "  - {use: post-fight-dialogue, name: Closing}\n"
            "  - {use: minotaur-big, name: Boss, position: [" +
            std::to_string(Arena::heroX + distance) +
            ", -1.6], components: {EnemyHealth: {currentHealth: " + std::to_string(health) +

@@ -16,7 +16,7 @@ using test::Arena;
 /// points of its fire walls.
 std::string vampire(float health, float distance = 1.4f, const std::string& more = "") {
     return "  - {use: dialogue-panel, name: Boss Panel}\n"
-           "  - {use: post-fight-dialogue, name: Closing Dialogue}\n"
+           "  - {use: post-fight-dialogue, name: Closing}\n"
            "  - {name: Arena, children: [{name: Walls, children: [{name: Left, position: [-36, 0]}, "
            "{name: Right, position: [-18, 0]}]}]}\n"
            "  - {use: vampire, name: Boss, position: [" +

@@ -10,6 +10,7 @@
 #include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/services.h"
+#include "game/core/audio/sound_banks.h"
 #include "level_run.h"
 
 namespace {
@@ -175,6 +176,33 @@ TEST(SettingsPanel, AVolumeIsStoredAndPutOnItsMixerInDecibels) {
     ASSERT_TRUE(run.engine->audio().getFloat("Sounds", "Volume", decibels));
     EXPECT_EQ(decibels, -35);
     EXPECT_EQ(run.at("/Menus/Settings/Sounds").get<game::Volume>()->volume2, -35);
+}
+
+/// The loudness of the newest voice playing that clip, as the player would hear it.
+float heard(LevelRun& run, std::string_view clip) {
+    float volume = -1;
+    for (const engine::Audio::Voice& voice : run.engine->audio().voices())
+        if (voice.clip == clip) volume = run.engine->audio().volumeOf(voice);
+    return volume;
+}
+
+TEST(SettingsPanel, EachSliderChangesOnlyWhatItNames) {
+    LevelRun run;
+    openSettings(run);
+    game::SoundManagerMenu::PlaySound("Click1");
+    const float clickAtFull = heard(run, "MP3/Game/Click1");
+    const float musicAtFull = heard(run, "MP3/Music/Forest");
+    ASSERT_GT(clickAtFull, 0);
+    ASSERT_GT(musicAtFull, 0);
+
+    // -20 dB is a tenth of the amplitude.
+    run.at("/Menus/Settings/Sounds").get<engine::Slider>()->setValue(-20);
+    game::SoundManagerMenu::PlaySound("Click1");
+    EXPECT_NEAR(heard(run, "MP3/Game/Click1"), clickAtFull / 10, clickAtFull * 1e-3);
+    EXPECT_FLOAT_EQ(heard(run, "MP3/Music/Forest"), musicAtFull);
+
+    run.at("/Menus/Settings/Music").get<engine::Slider>()->setValue(-20);
+    EXPECT_NEAR(heard(run, "MP3/Music/Forest"), musicAtFull / 10, musicAtFull * 1e-3);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace game {
 using engine::Fields;
 
 namespace {
-constexpr float released = 40;  // the chase width once the fight starts
 constexpr SwingSound spell3 = {0, SoundManagerBoss::PlaySound, "Spell3"};
 }  // namespace
 
@@ -76,7 +75,7 @@ void Lieu4FOVDisable::hold() {
 }
 
 void Lieu4FOVDisable::release() {
-    eL4->chaseRangeX = released;
+    eL4->chaseRangeX = 40;
     l4F3->setEnabled(true);
 }
 
