@@ -51,7 +51,7 @@ void enterTheHall(BossFightRun& run, bool firstTry) {
     run.frames(2);
     EXPECT_TRUE(run.active("/Knight 1"));
     EXPECT_TRUE(run.active("/Knight 2"));
-    EXPECT_TRUE(run.active("/Knight Bars/Knight 1"));
+    EXPECT_TRUE(run.active("/Kit/Camera/View/Knight 1 Bar"));
 }
 
 /// After the knights have fallen: exactly one closing line, both deaths, the arena gone and the exit open.
@@ -64,7 +64,7 @@ void closeTheFight(BossFightRun& run, int deaths) {
                 run.get<game::VampireDialogue5>(closingLines[2]).dialogueEnded;
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(run.triggered("Death") - deaths, 2);
-    EXPECT_FALSE(run.active("/Knight Bars/Knight 1"));
+    EXPECT_FALSE(run.active("/Kit/Camera/View/Knight 1 Bar"));
     EXPECT_FALSE(run.active("/Arena"));
     EXPECT_TRUE(run.doorOpen("/Exit Door"));
     EXPECT_FALSE(run.get<game::CameraController2>("/Kit/Camera").stopFollow);
