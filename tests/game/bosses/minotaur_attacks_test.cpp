@@ -80,7 +80,7 @@ TEST(BigMinotaurSwings, ADashAtTheHeavySwingStillShakesAndSoundsButDoesNoHarm) {
         a.run(0.55);
         EXPECT_EQ(a.count("sound", "Axe1"), 1);
         EXPECT_FLOAT_EQ(camera.insertShakeDuration, 0.2f);
-        EXPECT_EQ(a.hero().currentHealth, dashing ? full : full - 3);
+        EXPECT_EQ(a.hero().currentHealth, dashing ? full : full - 2.5f);  // the template's blow
     }
 }
 
@@ -94,7 +94,7 @@ TEST(BigMinotaurSwings, ABlowUnderWayLandsAfterTheMinotaursDeath) {
     boss.get<game::EnemyHealth>()->currentHealth = 0;
     a.run(0.6);
     EXPECT_TRUE(boss.get<game::EnemyHealth>()->dead);
-    EXPECT_EQ(a.hero().currentHealth, full - 3);
+    EXPECT_EQ(a.hero().currentHealth, full - 2.5f);  // the template's blow
 }
 
 TEST(BigMinotaurDeath, OnceItsWordsHaveClosedTheDustRisesAgainAndAgain) {

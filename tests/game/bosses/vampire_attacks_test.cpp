@@ -88,8 +88,8 @@ TEST(VampireLifeSteal, EachBlowHealsTheVampireAndAHealPastFortyBringsTheAxeBack)
     script<game::EnemyHealth>(a).currentHealth = 38;
     const float full = a.hero().currentHealth;
     for (int i = 0; i < 120 && a.hero().currentHealth == full; ++i) a.frames(1);
-    ASSERT_EQ(a.hero().currentHealth, full - 2);
-    EXPECT_EQ(script<game::EnemyHealth>(a).currentHealth, 40);
+    ASSERT_EQ(a.hero().currentHealth, full - 1.5f);             // the template's blow
+    EXPECT_EQ(script<game::EnemyHealth>(a).currentHealth, 39);  // and its life steal
     EXPECT_EQ(named(a, "HealPopup"), 1);
     EXPECT_FLOAT_EQ(a.object("/Kit/Camera").get<game::CameraController2>()->insertShakeDuration, 0.15f);
 

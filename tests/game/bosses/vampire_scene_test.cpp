@@ -7,8 +7,8 @@ namespace {
 
 using test::BossFightRun;
 
-// Blows of 2.5 from 60 meet 40, where the life steal takes over, and 20, where the fire walls rise.
-const test::OneBossLevel keep{.scene = "Boss 4", .health = 60, .blow = 2.5f, .nextLock = "Chapter3lock"};
+// Blows of 2.5 from 50 meet 40, where the life steal takes over, and 20, where the fire walls rise.
+const test::OneBossLevel keep{.scene = "Boss 4", .health = 50, .blow = 2.5f, .nextLock = "Chapter3lock"};
 
 void bothFireWallsRose(BossFightRun& run, const std::vector<std::string>&) {
     run.frames(60);
