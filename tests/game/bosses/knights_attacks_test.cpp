@@ -1,9 +1,11 @@
 // The knights' attacks, placed by their templates in a flat arena beside the real hero.
 #include <gtest/gtest.h>
 
+#include "engine/bodies.h"
 #include "game/bosses/knights/knight_attacks.h"
 #include "game/bosses/knights/knight_controllers.h"
 #include "game/bosses/knights/knight_skills.h"
+#include "game/core/combat/guards.h"
 #include "game/enemies/arena.h"
 
 namespace {
@@ -168,6 +170,57 @@ TEST(KnightMending, TheSecondKnightMendsBelowTenUpToTenButNotAtTenNorAtNothing) 
         a.run(1);
         EXPECT_NEAR(second.currentHealth, c.after, 0.002f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool passable(engine::Object& knight) {
+    return knight.get<engine::Body>()->type == engine::BodyType::kinematic &&
+           knight.get<engine::CapsuleCollider>()->trigger;
+}
+
+// A knight lets the hero through while either of them dashes, faces the hero through its own dash, and
+// stays a kinematic trigger once dead.
+TEST(KnightBodies, AKnightIsPassableWhileItOrTheHeroDashesAndOnceDead) {
+    Arena a(knights(3));
+    engine::Object& second = a.object("/Knight 2");
+    auto& dash = *second.get<game::Knight2Dash>();
+    a.frames(2);
+    EXPECT_FALSE(passable(second));
+    dash.evade = true;
+    second.setLocalScale({1, 1, 0});  // facing away from the hero, to its left
+    a.frames(1);
+    EXPECT_TRUE(passable(second));
+    EXPECT_EQ(second.localScale().x, -1);
+    dash.evade = false;
+    a.frames(1);
+    EXPECT_FALSE(passable(second));
+    a.hero().evade = true;
+    a.frames(1);
+    EXPECT_TRUE(passable(second));
+    a.hero().evade = false;
+    second.get<game::EnemyHealth>()->currentHealth = 0;
+    a.frames(2);
+    EXPECT_TRUE(passable(second));
+}
+
+// The walk holds for the knight's own swing, its sight of the hero, its special and its death.
+TEST(KnightBodies, TheFirstKnightStandsWhileItCastsAndWalksOnAfter) {
+    Arena a(knights(6));
+    engine::Object& first = a.object("/Knight 1");
+    auto& cast = *first.get<game::Knight1Skill>();
+    a.frames(1);
+    first.get<game::Knight1FOVSpecial>()->setEnabled(false);
+    cast.Casting = true;
+    cast.freeze = 100;
+    const float x = first.position().x;
+    a.run(1);
+    EXPECT_EQ(first.position().x, x);
+    cast.freeze = 0;
+    a.run(0.5);
+    EXPECT_LT(first.position().x, x);  // walking to the hero on its left
 }
 
 }  // namespace

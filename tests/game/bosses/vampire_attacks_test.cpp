@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/bodies.h"
 #include "game/bosses/vampire/bats.h"
 #include "game/bosses/vampire/vampire_controller.h"
 #include "game/core/camera/camera_rig.h"
@@ -169,6 +170,29 @@ TEST(VampireBats, WithoutTheHerosAimPointABatNeitherTurnsNorFliesAndWaits) {
     ASSERT_TRUE(a.engine->find("/Bat"));
     EXPECT_EQ(a.object("/Bat").position(), at);
     EXPECT_EQ(a.object("/Bat").localScale().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The vampire calls itself "Vampire" again in the frame after its dash calls it otherwise, and lets
+// the hero through while it lunges.
+TEST(VampireBody, ItRetagsItselfEveryFrameAndIsPassableWhileItLunges) {
+    Arena a(vampire(50, 8));
+    a.frames(1);
+    boss(a).setTag("Untagged");
+    a.frames(1);
+    EXPECT_EQ(boss(a).tag(), "Vampire");
+    EXPECT_EQ(boss(a).get<engine::Body>()->type, engine::BodyType::dynamic);
+    // As a lunge leaves it: the physics step reads the flag before the lunge's own frame lowers it.
+    script<game::VampireFOVMelee3>(a).evadeAttack = true;
+    a.frames(1);
+    EXPECT_EQ(boss(a).get<engine::Body>()->type, engine::BodyType::kinematic);
+    EXPECT_TRUE(boss(a).get<engine::CapsuleCollider>()->trigger);
+    a.frames(1);
+    EXPECT_EQ(boss(a).get<engine::Body>()->type, engine::BodyType::dynamic);
+    EXPECT_FALSE(boss(a).get<engine::CapsuleCollider>()->trigger);
 }
 
 }  // namespace
