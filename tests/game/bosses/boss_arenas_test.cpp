@@ -211,7 +211,7 @@ struct KnightsArena {
     DoorAnim* exit;
     VampireDialogue0* talk;
     Boss6Spawner* spawner;
-    BossHPUI3* arena;
+    Ref<BossHPUI3> arena;  // held, so that its flags can be read after its removal
     Object* player;
 };
 
@@ -291,7 +291,9 @@ TEST(Boss6Spawner, TheHerosEntrySwitchesBothKnightsOnOnce) {
 
 TEST(Knight1And2HPUI, EveryEntryPlacesTheCameraAndItGivesTheCameraBackOnceBothKnightsAreBelowOne) {
     test::Stage s;
-    auto& ui = s.add<Knight1And2HPUI>(zone(s, "KnightsView"));
+    // Held, so that its fields can be read after its removal.
+    const Ref<Knight1And2HPUI> held = &s.add<Knight1And2HPUI>(zone(s, "KnightsView"));
+    Knight1And2HPUI& ui = *held;
     std::vector<Object*> shown;
     for (auto* slot :
          {&ui.knight1Title, &ui.knight1HP, &ui.knight1HPEmpty, &ui.knight2Title, &ui.knight2HP, &ui.knight2HPEmpty}) {

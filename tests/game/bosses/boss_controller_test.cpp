@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/drawing.h"
 #include "engine/input.h"
@@ -51,9 +52,10 @@ TEST(HealthStages, EachStageFiresOnceAndABandJumpedOverNever) {
 }
 
 // The lieutenant stands `distance` to the hero's right, every attack timer far off unless a test says.
-std::string lieutenant(float distance, const std::string& components = "") {
+std::string lieutenant(float distance, const std::string& components = "", int chaseWidth = 40) {
     return "  - {use: lieutenant-4, name: Boss, position: [" + std::to_string(Arena::heroX + distance) +
-           ", -1.6], components: {EnemyLieutenant4: {chaseRangeX: 40}, Lieutenant4FOV: {timeBtwShots: 100},"
+           ", -1.6], components: {EnemyLieutenant4: {chaseRangeX: " + std::to_string(chaseWidth) +
+           "}, Lieutenant4FOV: {timeBtwShots: 100},"
            " Lieutenant4FOV2: {timeBtwShots: 100},"
            " Lieutenant4FOV3: {timeBtwShots: 100}" +
            components + "}}\n";
@@ -69,6 +71,24 @@ TEST(BossController, WalksTowardTheHeroAndTurnsToFaceIt) {
     EXPECT_NEAR(from - a.object("/Boss").position().x, 1.2f, 0.05f);  // 1.2 units a second
     EXPECT_LT(a.object("/Boss").localScale().x, 0);                   // the hero is on its left
     EXPECT_EQ(a.object("/Boss").get<engine::Sprite>()->material.shader, "Flash");
+}
+
+TEST(BossController, HeldByAChaseWidthOfNothingItStandsButStillTurns) {
+    struct Case {
+        float distance;  // from the hero to the lieutenant
+        float facing;    // the x scale it ends with
+    };
+    for (const Case& c : {Case{3, -1}, Case{-3, 1}}) {
+        SCOPED_TRACE(c.distance);
+        Arena a(lieutenant(c.distance, "", 0));
+        ASSERT_TRUE(a.started);
+        auto& boss = a.object("/Boss");
+        const float from = boss.position().x;
+        a.run(1);
+        EXPECT_EQ(boss.position().x, from);
+        EXPECT_FALSE(boss.get<engine::SpriteAnimation>()->getBool("Walking"));
+        EXPECT_EQ(boss.localScale().x, c.facing);
+    }
 }
 
 TEST(BossController, AnAttackLockOrTheHeroInReachHoldsTheWalk) {

@@ -70,7 +70,9 @@ TEST(BlastStages, EachBandBlastsOnceWithItsSoundDelayAndOnlyTheNamedOneShowsTheP
     };
     for (const Blast& b : blasts) {
         SCOPED_TRACE(std::to_string(b.lieutenant) + " at " + b.health);
-        Arena a(lieutenant(b.lieutenant, 1.5, std::string(", EnemyHealth: {currentHealth: ") + b.health + "}"));
+        const std::string stage = b.lieutenant == 1 ? "Lieutenant1FOV4" : "Lieutenant3FOV3";
+        Arena a(lieutenant(b.lieutenant, 1.5,
+                           ", " + stage + ": {meleeDMG: 5}, EnemyHealth: {currentHealth: " + b.health + "}"));
         ASSERT_TRUE(a.started);
         const float full = a.hero().currentHealth;
         a.run(2.5);
@@ -191,6 +193,26 @@ TEST(Lieutenant2, TheRingOfFireballsComesOnlyForAHeroOutOfReachOfTheShotAndTheSu
         a.run(1.5);
         EXPECT_EQ(roots(a, "FallingSpike"), c.fireballs);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Lieutenant4, AnAttackWaitsUnseeingWhileASiblingsLockHoldsAndStartsInTheFrameItFalls) {
+    // The single shot starts at once and locks for 0.6 s; the volley is ready after 0.3 s.
+    Arena a(lieutenant(4, 4, ", Lieutenant4FOV2: {timeBtwShots: 0}, Lieutenant4FOV3: {timeBtwShots: 0.3}"));
+    ASSERT_TRUE(a.started);
+    a.frames(20);
+    const auto& volley = *a.object("/Boss").get<game::Lieutenant4FOV3>();
+    EXPECT_FALSE(volley.stopChasing) << "it sees nobody while it waits";
+    a.run(1);
+    const auto shot = a.framesOf("trigger", "Attack2"), volleyed = a.framesOf("trigger", "Attack3");
+    ASSERT_EQ(shot.size(), 1u);
+    ASSERT_EQ(volleyed.size(), 1u);
+    EXPECT_NEAR(double(volleyed[0] - shot[0]), 36, 1) << "the frame after the shot's 0.6 s lock";
+    a.run(1);  // the volley's last shot is 1.2 s after its start
+    EXPECT_EQ(a.count("sound", "Spell3"), 5) << "one at the shot and one as each of the four appears";
 }
 
 }  // namespace

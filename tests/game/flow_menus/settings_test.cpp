@@ -22,16 +22,19 @@ name: Counter
 objects:
   - name: Counter
     layer: Interface
-    components: {DragWindow: {}, FPS: {}}
+    components: {DragWindow: {}, FPS: FIELDS}
   - name: Frame
     components: {Ratio: {}}
   - name: Site
     components: {URLScript: {uRL: "https://example.org/morvel"}}
 )";
 
-/// The counter's scene, started with "FPSSTATE" (and "RATIOSTATE") at `state`.
-void startCounter(LevelRun& run, int state) {
-    run.overlay.write("scenes/Counter.yaml", counterScene);
+/// The counter's scene, started with "FPSSTATE" (and "RATIOSTATE") at `state`, the counter's fields
+/// written as `fields`.
+void startCounter(LevelRun& run, int state, std::string_view fields = "{}") {
+    std::string scene = counterScene;
+    scene.replace(scene.find("FIELDS"), 6, fields);
+    run.overlay.write("scenes/Counter.yaml", scene);
     run.engine->prefs().setInt("FPSSTATE", state);
     run.engine->prefs().setInt("RATIOSTATE", state);
     ASSERT_TRUE(run.engine->scenes().start("Counter"));
@@ -87,13 +90,15 @@ TEST(FrameRateCounter, StoppedTimeIsLeftOutAndNeverShowsAValueThatIsNotANumber) 
 TEST(FrameRateCounter, ADragMovesTheWindowAndTheStateDecidesWhetherItShows) {
     {
         LevelRun run;
-        startCounter(run, 1);
+        startCounter(run, 1, "{startRect: [20, 30, 90, 40]}");
         run.frames(2);
         auto* window = run.at("/Counter").get<engine::DragWindow>();
+        EXPECT_EQ(window->position, (engine::Vec2{20, 30}));  // where the scene put it
+        EXPECT_EQ(window->size, (engine::Vec2{90, 40}));
         window->position += engine::Vec2{40, 25};  // as a finger held on it moves it
         run.frames(2);
-        EXPECT_EQ(window->position, (engine::Vec2{50, 35}));
-        EXPECT_EQ(run.at("/Counter").get<game::FPS>()->startRect.x, 50);
+        EXPECT_EQ(window->position, (engine::Vec2{60, 55}));
+        EXPECT_EQ(run.at("/Counter").get<game::FPS>()->startRect.x, 60);
     }
     // 0 hides the counter and the ratio frame; any other value leaves them as placed.
     for (int state : {0, 2}) {
