@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/route_player.h"
+#include "app/session.h"
 #include "engine/preferences.h"
+#include "engine/scene_files.h"
 #include "game/bosses/boss_arenas.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/enemy_health.h"
@@ -151,6 +154,32 @@ inline void tryAfterADeath(BossFightRun& run, const OneBossLevel& level) {
 
     run.runRightTo(level.inArena);
     run.frames(2);
+}
+
+/// Plays a shipped level by its stored route, opened as the programs open it, on keys or on the screen.
+inline app::RouteResult playStoredRoute(const std::string& scene, app::Controls controls) {
+    const std::vector<std::string> folders{engine::findDataFolder("")};
+    std::vector<std::string> problems;
+    const auto session = app::Session::open(folders, "", 1, problems);
+    EXPECT_TRUE(session) << (problems.empty() ? "" : problems.front());
+    std::string problem;
+    const auto route = app::readRoute(folders, scene, problem);
+    EXPECT_TRUE(route) << problem;
+    if (!session || !route) return {};
+    EXPECT_TRUE(session->engine().scenes().start(scene));
+    app::RoutePlayer player(session->engine(), controls);
+    return player.play(*route);
+}
+
+/// A boss level's stored route finishes it without a death, on keys and on the screen.
+inline void storedRouteFinishes(const std::string& scene) {
+    for (app::Controls controls : {app::Controls::keys, app::Controls::screen}) {
+        SCOPED_TRACE(controls == app::Controls::keys ? "keys" : "screen");
+        const app::RouteResult result = playStoredRoute(scene, controls);
+        EXPECT_TRUE(result.finished) << result.where;
+        EXPECT_EQ(result.next, "Main Menu");
+        EXPECT_EQ(result.deaths, 0);
+    }
 }
 
 }  // namespace test

@@ -175,4 +175,6 @@ TEST(KnightsFight, HoweverTheKnightsFallExactlyOneClosingLineRunsBothDieAndTheHa
     }
 }
 
+TEST(KnightsFight, ItsStoredRoutePlaysItToTheEndOnKeysAndOnTheScreen) { test::storedRouteFinishes("Boss 6"); }
+
 }  // namespace

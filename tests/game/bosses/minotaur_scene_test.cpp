@@ -26,4 +26,6 @@ TEST(BigMinotaurFight, AfterADeathInTheFightTheWordsAreSkippedAndTheArenaRelease
     test::fightToTheExit(run, hall, [&](const auto& before) { everyBandDroppedItsRocks(run, before); });
 }
 
+TEST(BigMinotaurFight, ItsStoredRoutePlaysItToTheEndOnKeysAndOnTheScreen) { test::storedRouteFinishes("Boss 2"); }
+
 }  // namespace

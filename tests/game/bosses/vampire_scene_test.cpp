@@ -27,4 +27,6 @@ TEST(VampireFight, AfterADeathInTheFightTheWordsAreSkippedAndTheArenaReleasesThe
     test::fightToTheExit(run, keep, [&](const auto& before) { bothFireWallsRose(run, before); });
 }
 
+TEST(VampireFight, ItsStoredRoutePlaysItToTheEndOnKeysAndOnTheScreen) { test::storedRouteFinishes("Boss 4"); }
+
 }  // namespace
