@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/route_player.h"
@@ -50,6 +52,7 @@ public:
             boss.TakeLightDamage(damage);
             heroController().currentHealth = heroController().maxHealth;
             frames(20);
+            for (engine::Object* root : engine->roots()) seenDuringTheFight.insert({root->name(), root->id()});
         }
         frames(2);
         return boss.dead;
@@ -66,11 +69,13 @@ public:
     bool doorOpen(std::string_view path) { return get<game::DoorAnim>(path).trigger; }
     int dialogueState() { return engine->prefs().getInt("dialogueState", 0); }
     int triggered(std::string_view what) const { return int(std::count(triggers.begin(), triggers.end(), what)); }
-    int clones(std::string_view name) {
-        int n = 0;
-        for (engine::Object* root : engine->roots()) n += root->name() == name && !root->removed();
-        return n;
+    /// How many objects of that name stood in the scene at some moment of `strikeDown`.
+    int seenInTheFight(const std::string& name) const {
+        return int(std::count_if(seenDuringTheFight.begin(), seenDuringTheFight.end(),
+                                 [&](const auto& seen) { return seen.first == name; }));
     }
+
+    std::set<std::pair<std::string, std::uint64_t>> seenDuringTheFight;  // by name and id
 };
 
 /// A one-boss level as its scene lays it out: the boss `/Boss` behind its words `/BossTalk` and its arena, its

@@ -69,7 +69,7 @@ TEST(VampireBands, EachBandHoldsBetweenItsEdgesAsWritten) {
         EXPECT_EQ(script<game::VampireFOVMelee2>(a).enabled(), edge.lifeStealOn);
         EXPECT_GE(a.count("trigger", edge.swing), 1);
         EXPECT_EQ(a.count("trigger", std::string_view(edge.swing) == "Attack" ? "Attack2" : "Attack"), 0);
-        EXPECT_EQ(named(a, "Fire Wall"), edge.fireWalls);
+        EXPECT_EQ(named(a, "FireWall"), edge.fireWalls);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(VampireBands, TheFireWallsComeOnceEvenWhenOneBlowTakesTheVampireFromAboveTw
     swingsOnly(a);
     script<game::EnemyHealth>(a).currentHealth = 0;
     a.run(1.5);
-    EXPECT_EQ(named(a, "Fire Wall"), 2);
+    EXPECT_EQ(named(a, "FireWall"), 2);
     a.run(1);
     EXPECT_EQ(a.count("trigger", "Attack3"), 1);
 }

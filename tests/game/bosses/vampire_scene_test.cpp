@@ -11,8 +11,7 @@ using test::BossFightRun;
 const test::OneBossLevel keep{.scene = "Boss 4", .health = 50, .blow = 2.5f, .nextLock = "Chapter3lock"};
 
 void bothFireWallsRose(BossFightRun& run, const std::vector<std::string>&) {
-    run.frames(60);
-    EXPECT_EQ(run.clones("Fire Wall"), 2);
+    EXPECT_EQ(run.seenInTheFight("FireWall"), 2);
 }
 
 TEST(VampireFight, AFirstTryRunsFromTheEntranceThroughTheWordsAndTheFightToTheOpenExit) {
