@@ -4,11 +4,18 @@
 #include "game/bosses/abaddon/abaddon_scripts.h"
 #include "game/bosses/abaddon/black_shields.h"
 #include "game/bosses/boss_arenas.h"
-#include "game/bosses/knight_skills.h"
+#include "game/bosses/knights/knight_attacks.h"
+#include "game/bosses/knights/knight_controllers.h"
+#include "game/bosses/knights/knight_skills.h"
 #include "game/bosses/lieutenants/lieutenant1.h"
 #include "game/bosses/lieutenants/lieutenant2.h"
 #include "game/bosses/lieutenants/lieutenant3.h"
 #include "game/bosses/lieutenants/lieutenant4.h"
+#include "game/bosses/minotaur/minotaur_attacks.h"
+#include "game/bosses/minotaur/minotaur_controller.h"
+#include "game/bosses/vampire/bats.h"
+#include "game/bosses/vampire/vampire_attacks.h"
+#include "game/bosses/vampire/vampire_controller.h"
 #include "game/bosses/zazezader/electro_shields.h"
 #include "game/bosses/zazezader/zazezader_scripts.h"
 
@@ -22,8 +29,38 @@ void registerBosses(engine::Registry& registry) {
     registry.add<BossColl>("BossColl");
     registry.add<BossWall>("BossWall");
     registry.add<BossNoRespawn>("BossNoRespawn");
+
+    // The two knights.
+    registry.add<EnemyKnight1>("EnemyKnight1");
+    registry.add<EnemyKnight2>("EnemyKnight2");
+    registry.add<Knight1And2Dialogue>("Knight1And2Dialogue");
+    registry.add<Knight1FOVMelee>("Knight1FOVMelee");
+    registry.add<Knight2FOVMelee>("Knight2FOVMelee");
+    registry.add<Knight1FOVSpecial>("Knight1FOVSpecial");
+    registry.add<Knight2FOVSpecial>("Knight2FOVSpecial");
     registry.add<Knight1Skill>("Knight1Skill");
+    registry.add<CrystalIceDamage>("CrystalIceDamage");
     registry.add<Knight2Heal>("Knight2Heal");
+
+    // The vampire.
+    registry.add<EnemyVampire>("EnemyVampire");
+    registry.add<VampireFOVDisable>("VampireFOVDisable");
+    registry.add<VampireFOVMelee>("VampireFOVMelee");
+    registry.add<VampireFOVMelee2>("VampireFOVMelee2");
+    registry.add<VampireFOVMelee3>("VampireFOVMelee3");
+    registry.add<VampireFOVRanged>("VampireFOVRanged");
+    registry.add<VampireSpell>("VampireSpell");
+    registry.add<ProjectileBat>("ProjectileBat");
+    registry.add<ProjectileBatDamage>("ProjectileBatDamage");
+
+    // The big minotaur.
+    registry.add<EnemyMinotaurBig>("EnemyMinotaurBig");
+    registry.add<MinoBIGFOVDisable>("MinoBIGFOVDisable");
+    registry.add<MinotaurBigFOVMelee>("MinotaurBigFOVMelee");
+    registry.add<MinotaurBigFOVMelee2>("MinotaurBigFOVMelee2");
+    registry.add<MinotaurBigSpell>("MinotaurBigSpell");
+    registry.add<Rock>("Rock");
+    registry.add<MinotaurBigDeath>("MinotaurBigDeath");
 
     registry.add<EnemyLieutenant1>("EnemyLieutenant1");
     registry.add<Lieutenant1FOV>("Lieutenant1FOV");

@@ -147,6 +147,7 @@ engine::Sequence MeleeScript::damageisDelayed(std::size_t blow) {
         if (!hero) continue;
         hero->TakeMeleeDamage(meleeDMG);
         if (popUp == PopUp::always || (popUp == PopUp::ifSet && damagePOPUP)) ShowDamagePOPUP();
+        blowLanded(*hero);
     }
 }
 

@@ -112,6 +112,11 @@ protected:
     virtual void stopPending();
     /// Plays one swing sound when its time comes.
     virtual void playSound(const SwingSound& sound);
+    /// After a blow has hurt a hero and shown its damage: what a member adds, such as a life steal.
+    virtual void blowLanded(MorvelController& hero) { (void)hero; }
+
+    /// A pending blow: waits its hit delay, then hurts every hero in the hit area.
+    engine::Sequence damageisDelayed(std::size_t blow);
 
     void ShowDamagePOPUP();
     /// Who is in reach now: the detection circle, or box.
@@ -126,7 +131,6 @@ protected:
 
 private:
     engine::Sequence Sound(std::size_t index);
-    engine::Sequence damageisDelayed(std::size_t blow);
     engine::Overlaps hitArea();
 
     Shape shape_;
