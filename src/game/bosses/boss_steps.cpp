@@ -5,14 +5,6 @@
 
 namespace game {
 
-void faceToward(engine::Object& self, float pointX, float x, float y) {
-    const float ownX = self.position().x;
-    if (pointX > ownX)
-        self.setLocalScale({x, y, 0});
-    else if (pointX < ownX)
-        self.setLocalScale({-x, y, 0});
-}
-
 engine::Sequence shakeAfter(engine::Component& owner, engine::Ref<CameraController2> rig, double delay) {
     (void)owner;  // the sequence belongs to it, and ends with it
     co_await engine::seconds(delay);

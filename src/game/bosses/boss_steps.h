@@ -3,16 +3,14 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/enemies/controllers/enemy_controller.h"  // faceToward, which bosses turn with too
 
 namespace game {
 
 class CameraController2;
 
-// Small steps that several bosses' scripts take alike.
-
-/// Turns `self` toward a point's x: local scale (x, y, 0) when the point lies to its right, (-x, y, 0)
-/// to its left; level with it, the scale stays.
-void faceToward(engine::Object& self, float pointX, float x, float y);
+// Small steps that several bosses' scripts take alike. They turn toward a point with the regular
+// enemies' `faceToward`.
 
 /// A shake timed to a blow: waits `delay` seconds of `owner`'s game time, then shakes the rig for the
 /// length it holds by then.
