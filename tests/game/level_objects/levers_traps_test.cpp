@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "game/level_objects/doors.h"
 #include "game/level_objects/levers.h"
+#include "game/level_objects/moving_platforms.h"
 #include "game/level_objects/objects_stage.h"
 #include "game/level_objects/traps.h"
 
@@ -108,6 +109,117 @@ TEST(Levers, AKeyNeverWrittenLeavesTheDoorAsPlacedAndTheLeverInert) {
     EXPECT_EQ(run.key("doorState1"), 0);
     EXPECT_TRUE(run.get<game::DoorAnim>("/Door").trigger);
     EXPECT_FALSE(run.logged("Button Pressed"));
+}
+
+// Everything a lever may drive, far from the hero.
+const char* const driven = R"(
+  - {use: door, name: Door, position: [10, -0.1]}
+  - {use: moving-platform-x, name: PlatformX, position: [0, 5], components: {MovingPlatformX: {x1: 0, x2: 2}}}
+  - {use: moving-platform-y, name: PlatformY, position: [5, 5], components: {MovingPlatformY: {y1: 5, y2: 7}}}
+  - {use: electric-trap, name: ElectricTrap, position: [20, 5]}
+  - {use: gear-x, name: GearX, position: [15, 9], components: {TrapGearX: {x1: 14, x2: 16}}}
+  - {use: gear-y, name: GearY1, position: [12, 5], components: {TrapGearY: {y1: 5, y2: 6}}}
+  - {use: gear-y, name: GearY2, position: [13, 5], components: {TrapGearY: {y1: 5, y2: 6}}}
+  - {use: gear-y, name: GearY3, position: [14, 5], components: {TrapGearY: {y1: 5, y2: 6}}}
+  - {use: gear-y, name: GearY4, position: [15, 5], components: {TrapGearY: {y1: 5, y2: 6}}}
+)";
+
+// One row of the levers: its key, the value the level start writes, whether it writes that before it
+// reads the key, whether the on-screen button throws it, whether a press is logged, and what it drives.
+struct LeverCase {
+    const char* component;
+    const char* wiring;
+    const char* key;
+    int initial;
+    bool writesFirst;
+    bool screen;
+    bool logs;
+    bool (*drives)(ObjectsRun&);  // the flag of what it drives; all of them agree
+};
+
+bool doorOpen(ObjectsRun& run) { return run.get<game::DoorAnim>("/Door").trigger; }
+bool platformXRuns(ObjectsRun& run) { return run.get<game::MovingPlatformX>("/PlatformX").platTrigger; }
+bool platformYRuns(ObjectsRun& run) { return run.get<game::MovingPlatformY>("/PlatformY").platTrigger; }
+bool trapWorks(ObjectsRun& run) { return run.get<game::TrapElctro>("/ElectricTrap").trapTrigger; }
+bool gearXWorks(ObjectsRun& run) { return run.get<game::TrapGearX>("/GearX").trapTrigger; }
+bool gearsYWork(ObjectsRun& run) {
+    int working = 0;
+    for (const char* gear : {"/GearY1", "/GearY2", "/GearY3", "/GearY4"})
+        working += run.get<game::TrapGearY>(gear).trapTrigger;
+    EXPECT_TRUE(working == 0 || working == 4) << working;
+    return working == 4;
+}
+
+const LeverCase leverCases[] = {
+    {"DoorTrigger", "dA: /Door", "doorState1", 2, false, true, true, doorOpen},
+    {"DoorTrigger2", "dA: /Door", "doorState2", 2, true, true, true, doorOpen},
+    {"DoorTrigger3", "dA: /Door", "doorState3", 2, true, true, true, doorOpen},
+    {"PlatMoveX", "mpX: /PlatformX", "platStateX1", 2, false, true, true, platformXRuns},
+    {"PlatMoveY", "mpY: /PlatformY", "platStateY1", 2, false, true, true, platformYRuns},
+    {"Trap12Trigger", "trapElctro: /ElectricTrap", "electroTrapState1", 1, false, true, false, trapWorks},
+    {"Trap9Trigger",
+     "stategear: testGearsY, trapGearY1: /GearY1, trapGearY2: /GearY2, trapGearY3: /GearY3, trapGearY4: /GearY4",
+     "testGearsY", 1, false, false, true, gearsYWork},
+    {"Trap9TriggerX", "stategear: testGearX, trapGearX1: /GearX", "testGearX", 1, false, false, true, gearXWorks},
+};
+
+std::string leverAtHero(const LeverCase& c) {
+    return std::string(
+               "  - {name: Lever, position: [-27.44, -0.8], components: {BoxCollider: {size: [1.2, 1.6],"
+               " trigger: true}, SpriteAnimation: {controller: lever}, ") +
+           c.component + ": {sR: /Kit/LevelStart, " + c.wiring + "}}}\n" + driven;
+}
+
+int other(int state) { return state == 1 ? 2 : 1; }
+
+TEST(Levers, EachLeverStartsTheLevelAtItsOwnValueInItsOwnOrder) {
+    for (const LeverCase& c : leverCases) {
+        SCOPED_TRACE(c.component);
+        ObjectsRun run;
+        run.level(leverAtHero(c));
+        run.prefs().setInt(c.key, other(c.initial));  // left the other way by an earlier run
+        ASSERT_TRUE(run.begin());
+        EXPECT_EQ(run.key(c.key), c.initial);
+        EXPECT_EQ(c.drives(run), c.initial == 1);
+        EXPECT_EQ(run.animBool("/Lever", "Activated"), c.initial == 1);
+
+        // Thrown in the level-start zone: the next frame puts it back. A lever that reads before it
+        // writes shows the thrown state for that frame.
+        run.prefs().setInt(c.key, other(c.initial));
+        run.frames(1);
+        EXPECT_EQ(run.key(c.key), c.initial);
+        EXPECT_EQ(run.get<game::Lever>("/Lever").state, c.writesFirst ? c.initial : other(c.initial));
+        run.frames(1);
+        EXPECT_EQ(run.get<game::Lever>("/Lever").state, c.initial);
+        EXPECT_EQ(c.drives(run), c.initial == 1);
+    }
+}
+
+TEST(Levers, EachLeverHearsItsButtonsTogglesItsKeyAndDrivesItsObjectAFrameLater) {
+    for (const LeverCase& c : leverCases) {
+        SCOPED_TRACE(c.component);
+        ObjectsRun run;
+        run.levelAwayFromStart(leverAtHero(c));
+        run.prefs().setInt(c.key, c.initial);
+        ASSERT_TRUE(run.begin());
+        run.log.clear();
+        int expected = c.initial, presses = 0;
+        // The on-screen button, then a key.
+        run.tap("Fire7");
+        if (c.screen) expected = other(expected), ++presses;
+        EXPECT_EQ(run.key(c.key), expected);
+        run.frames(1);
+        EXPECT_EQ(c.drives(run), expected == 1);
+        EXPECT_EQ(run.animBool("/Lever", "Activated"), expected == 1);
+        pressOnDevice(run);
+        expected = other(expected), ++presses;
+        EXPECT_EQ(run.key(c.key), expected);
+        EXPECT_EQ(c.drives(run), expected != 1);  // not yet
+        run.frames(1);
+        EXPECT_EQ(c.drives(run), expected == 1);
+        EXPECT_EQ(run.animBool("/Lever", "Activated"), expected == 1);
+        EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "Button Pressed"), c.logs ? presses : 0);
+    }
 }
 
 // The hero stands in a trap's box from the start.
