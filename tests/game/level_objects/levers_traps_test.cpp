@@ -312,6 +312,103 @@ TEST(Traps, AGearRollsBetweenItsEndsAndTurnsBackFromBeyondThem) {
     }
     EXPECT_NEAR(low, 10, 2.0f / 60 + 1e-3);
     EXPECT_NEAR(high, 12, 2.0f / 60 + 1e-3);
+
+    // Stopped in the middle on its way to `x1`, it stands, harmless; going again, it keeps that way.
+    engine::Object& gear = run.at("/GearX");
+    float before = gear.position().x;
+    for (int i = 0; i < 240; ++i) {
+        run.frames(1);
+        const float now = gear.position().x;
+        if (now < before && now > 10.5f && now < 11.5f) break;
+        before = now;
+    }
+    const float stoppedAt = gear.position().x;
+    ASSERT_LT(stoppedAt, before);
+    gear.get<game::TrapGearX>()->trapTrigger = false;
+    run.frames(30);
+    EXPECT_FLOAT_EQ(gear.position().x, stoppedAt);
+    EXPECT_FALSE(gear.get<engine::CircleCollider>()->enabled());
+    EXPECT_FALSE(run.animBool("/GearX", "Working"));
+    gear.get<game::TrapGearX>()->trapTrigger = true;
+    run.frames(1);
+    EXPECT_NEAR(gear.position().x, stoppedAt - 2.0f / 60, 1e-4);
+    EXPECT_TRUE(gear.get<engine::CircleCollider>()->enabled());
+    EXPECT_TRUE(run.animBool("/GearX", "Working"));
+}
+
+/// The frames among the next `count` in which the hero's health fell.
+std::vector<int> framesHurt(ObjectsRun& run, int count) {
+    std::vector<int> hurt;
+    for (int i = 1; i <= count; ++i) {
+        const float health = run.mc().currentHealth;
+        run.frames(1);
+        if (run.mc().currentHealth < health) hurt.push_back(i);
+    }
+    return hurt;
+}
+
+TEST(Traps, AnElectricTrapSwitchedOffShowsItAtOnceYetItsArmedTestStrikesAndBackOnItStrikesAtOnce) {
+    ObjectsRun run;
+    // Its companion arc stands far off.
+    run.levelAwayFromStart(R"(
+  - use: electric-trap
+    name: ElectricTrap
+    position: [-27.44, -1.1]
+    components: {TrapElctro: {insertCoolDown: 1, hitDelay: 0.5, trapElectro: /Arc2}}
+  - {use: electric-trap, name: Arc2, position: [10, 5]}
+)");
+    ASSERT_TRUE(run.begin());
+    auto& trap = run.get<game::TrapElctro>("/ElectricTrap");
+    // Three frames in, the first cycle's test is armed for 0.5 s after the first frame.
+    trap.trapTrigger = false;
+    run.frames(1);
+    EXPECT_FALSE(run.animBool("/ElectricTrap", "Working"));
+    EXPECT_FALSE(run.get<game::TrapElctro>("/Arc2").enabled());
+    // That test, 30 frames after the first (the level's frame 31), and no cycle after it.
+    EXPECT_EQ(framesHurt(run, 180), std::vector<int>{31 - 4});
+
+    // Its countdown ran on while it was off: a cycle starts at once, and its test comes 0.5 s later.
+    trap.trapTrigger = true;
+    const std::vector<int> hurt = framesHurt(run, 40);
+    EXPECT_TRUE(run.animBool("/ElectricTrap", "Working"));
+    EXPECT_TRUE(run.get<game::TrapElctro>("/Arc2").enabled());
+    ASSERT_EQ(hurt.size(), 1u);
+    EXPECT_NEAR(hurt[0], 31, 1);
+}
+
+TEST(Traps, AZoneSwitchesItsTrapOnOnceAndDelaysStaggerTrapsAndSetTheirTags) {
+    ObjectsRun run;
+    // The hero runs through the zone into a block that its delay makes a killing trap; the others stand
+    // far off.
+    run.levelAwayFromStart(R"(
+  - {use: trap-zone, name: Zone, position: [-26, -1]}
+  - {name: Trap, active: false, position: [20, 5]}
+  - {name: Lethal, tag: Platform, position: [-24, -1.1], components: {BoxCollider: {size: [1, 1]}, Delay: {tagNumber: 1}}}
+  - name: Wall
+    tag: Trap
+    position: [12, 5]
+    components: {BoxCollider: {size: [1, 1], trigger: true}, Delay: {tagNumber: 2}}
+  - {name: Other, tag: Platform, position: [14, 5], components: {BoxCollider: {size: [1, 1]}, Delay: {tagNumber: 3}}}
+  - {name: Blades, position: [16, 5], components: {SpriteAnimation: {controller: blade-trap}, Delay2: {delay: 0.5}}}
+)");
+    ASSERT_TRUE(run.begin());
+    EXPECT_EQ(run.at("/Lethal").tag(), "Trap");
+    EXPECT_TRUE(run.get<engine::BoxCollider>("/Lethal").trigger);
+    EXPECT_EQ(run.at("/Wall").tag(), "Untagged");
+    EXPECT_FALSE(run.get<engine::BoxCollider>("/Wall").trigger);
+    EXPECT_EQ(run.at("/Other").tag(), "Platform");
+    EXPECT_FALSE(run.get<engine::BoxCollider>("/Other").trigger);
+    // "On" half a second after the start step.
+    run.frames(24);
+    EXPECT_FALSE(run.animBool("/Blades", "On"));
+    run.frames(6);
+    EXPECT_TRUE(run.animBool("/Blades", "On"));
+
+    EXPECT_FALSE(run.active("/Trap"));
+    run.runRightTo(-20, {}, 3);
+    EXPECT_TRUE(run.active("/Trap"));
+    EXPECT_FALSE(run.get<engine::BoxCollider>("/Zone").enabled());
+    EXPECT_TRUE(run.logged("Trapped"));
 }
 
 }  // namespace
