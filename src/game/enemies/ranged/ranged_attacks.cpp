@@ -31,6 +31,11 @@ void throwBallistic(engine::Component& thrower, const engine::Object& projectile
 }
 
 void RangedScript::expose(Fields& f) {
+    exposeCycle(f);
+    f("player", player);
+}
+
+void RangedScript::exposeCycle(Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f("timeBtwShots", timeBtwShots);
@@ -38,7 +43,6 @@ void RangedScript::expose(Fields& f) {
     f.required("attackPos", attackPos);
     f("attackRange", attackRange);
     f("whatIsEnemy", whatIsEnemy);
-    f("player", player);
     f.required("eh", eh);
     f("aa", aa);
     f("stopChasing", stopChasing);
@@ -149,7 +153,7 @@ void GoblinMageFOVRanged::physicsStep() {
 }
 
 void ImpFOV::expose(Fields& f) {
-    RangedScript::expose(f);
+    exposeCycle(f);
     f.required("projectile1", projectile1);
     f.required("throwPoint", throwPoint);
 }

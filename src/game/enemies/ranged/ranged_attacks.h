@@ -39,13 +39,16 @@ public:
     engine::Ref<engine::Object> attackPos;  // centre of the detection circle
     float attackRange = 0;
     engine::LayerMask whatIsEnemy;       // the hero's layer
-    engine::Ref<engine::Object> player;  // kept for the scene; the cycle never reads it
+    engine::Ref<engine::Object> player;  // kept for the scene by all but the imp; the cycle never reads it
     engine::Ref<EnemyHealth> eh;         // eh: the enemy's health
     bool aa = false;                     // aa: the attack lock
     bool stopChasing = false;            // the hero was in reach in this frame's cycle
 
 protected:
     explicit RangedScript(const char* trigger) : trigger_(trigger) {}
+
+    /// The fields of the cycle without `player`, which the imp does not have.
+    void exposeCycle(engine::Fields& f);
 
     void started() override;
     void frame() override;
