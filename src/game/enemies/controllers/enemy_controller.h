@@ -15,6 +15,11 @@ namespace game {
 class EnemyHealth;
 class MorvelController;
 
+/// Moves `self` along x toward `targetX` by at most `step`, stopping on it.
+void walkToward(engine::Object& self, float targetX, float step);
+/// Faces `targetX`: the scale (x, y, 0) toward the right, (-x, y, 0) toward the left, unchanged above it.
+void faceToward(engine::Object& self, float targetX, float x, float y);
+
 /// How a controller spells its references to the hero and to the enemy's health.
 struct ControllerSpelling {
     const char* hero = "rc";
