@@ -20,9 +20,11 @@ namespace game {
 class EnemyHealth;
 class MorvelController;
 
-/// One sound of a swing: after `delay` seconds, `clip` through a sound bank's `PlaySound`.
+/// One sound of a swing: after `delay` seconds, `clip` through a sound bank's `PlaySound`. The delay is
+/// a float like the delays that scenes set, so that a sound and a blow of equal delays fall due together
+/// and come in the order the swing started them.
 struct SwingSound {
-    double delay;
+    float delay;
     void (*play)(std::string_view clip);
     std::string_view clip;
 };

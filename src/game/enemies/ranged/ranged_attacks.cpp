@@ -31,6 +31,11 @@ void throwBallistic(engine::Component& thrower, const engine::Object& projectile
 }
 
 void RangedScript::expose(Fields& f) {
+    exposeCycle(f);
+    f("player", player);
+}
+
+void RangedScript::exposeCycle(Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f("timeBtwShots", timeBtwShots);
@@ -43,7 +48,6 @@ void RangedScript::expose(Fields& f) {
         f("attackRange", attackRange);
     }
     f("whatIsEnemy", whatIsEnemy);
-    f("player", player);
     f.required("eh", eh);
     f("aa", aa);
     f("stopChasing", stopChasing);
@@ -156,7 +160,7 @@ void GoblinMageFOVRanged::physicsStep() {
 }
 
 void ImpFOV::expose(Fields& f) {
-    RangedScript::expose(f);
+    exposeCycle(f);
     f.required("projectile1", projectile1);
     f.required("throwPoint", throwPoint);
 }

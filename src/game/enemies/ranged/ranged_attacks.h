@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Object> attackPos;  // centre of the detection circle
     float attackRange = 0;
     engine::LayerMask whatIsEnemy;       // the hero's layer
-    engine::Ref<engine::Object> player;  // kept for the scene; the cycle never reads it
+    engine::Ref<engine::Object> player;  // kept for the scene by all but the imp; the cycle never reads it
     engine::Ref<EnemyHealth> eh;         // eh: the enemy's health
     bool aa = false;                     // aa: the attack lock
     bool stopChasing = false;            // the hero was in reach in this frame's cycle
@@ -56,6 +56,9 @@ protected:
     };
     explicit RangedScript(const char* trigger) : shape_{.trigger = trigger} {}
     explicit RangedScript(Shape shape) : shape_(shape) {}
+
+    /// The fields of the cycle without `player`, which the imp does not have.
+    void exposeCycle(engine::Fields& f);
 
     void started() override;
     void frame() override;
