@@ -72,7 +72,12 @@ TEST(Bake, BakingTwiceGivesTheSameBytesInSeconds) {
     const auto a = filesUnder(first), b = filesUnder(second);
     EXPECT_GT(a.size(), 50u);
     EXPECT_TRUE(a == b) << "two bakes of the same art differ";
+#ifndef __SANITIZE_ADDRESS__
+    // Under the sanitizers every access is checked and the time says nothing of the baker.
     EXPECT_LT(seconds, 10);
+#else
+    (void)seconds;
+#endif
     // And the build's own bake is the same again.
     for (const auto& [name, bytes] : a) {
         if (name != "contact.png") {
