@@ -386,6 +386,9 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds) {
                 run.stepStarted = run.now;
             }
         }
+        // Offered a revive, it declines, as a player without a video to watch would: the level starts
+        // again from the last checkpoint, and so does the route.
+        if (run.buttonShows("decline")) run.clickButton("decline");
         // A button that the route asks for next is clicked as soon as it shows, even while the step
         // before it is still under way: the exit's menu comes up wherever the exit stops the hero.
         if (run.step + 1 < route.steps.size() && route.steps[run.step + 1].kind == Kind::button &&
