@@ -138,13 +138,15 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
     struct Case {
         std::string path;
         std::string layout;  // the pivot in shares of the cell from its lower left
-        int cell;
+        int width, height;   // of one cell
     };
-    for (const Case& c :
-         std::vector<Case>{{"Player/Morvel", "cell=48x48 pivot=0.5,0.3125", 48},  // feet 15 px above the cell's foot
-                           {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48},
-                           {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32},
-                           {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16}}) {
+    const std::vector<Case> cases = {
+        // Wide cells, so that each cut is drawn as far as it reaches; the pivot at the middle of the body.
+        {"Player/Morvel", "cell=144x64 pivot=0.5,0.3125", 144, 64},
+        {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48, 48},
+        {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32, 32},
+        {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16, 16}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const engine::Resources::Sheet* sheet = resources.sheet(c.path);
         ASSERT_NE(sheet, nullptr);
@@ -159,8 +161,8 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
         };
         const int count = int(sheet->sprites.size());
         const int columns = std::min(count, 8);
-        EXPECT_EQ(big(16), columns * c.cell);
-        EXPECT_EQ(big(20), (count + columns - 1) / columns * c.cell);
+        EXPECT_EQ(big(16), columns * c.width);
+        EXPECT_EQ(big(20), (count + columns - 1) / columns * c.height);
     }
     // Each fire state's sheet has the sprites of the hero's own, name for name.
     for (const char* state : {"Player/MorvelRed", "Player/MorvelPurple", "Player/MorvelBlack"}) {
