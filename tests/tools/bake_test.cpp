@@ -141,8 +141,9 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
         int width, height;   // of one cell
     };
     const std::vector<Case> cases = {
-        // Wide cells, so that each cut is drawn as far as it reaches; the pivot at the middle of the body.
-        {"Player/Morvel", "cell=144x64 pivot=0.5,0.3125", 144, 64},
+        // Wide cells with the pivot, the middle of the body, left of their middle: each cut is drawn as far
+        // ahead as it reaches.
+        {"Player/Morvel", "cell=88x64 pivot=0.3409090909090909,0.3125", 88, 64},
         {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48, 48},
         {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32, 32},
         {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16, 16}};
