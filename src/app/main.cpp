@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
         }
         if (!running || app.quitRequested()) break;
         for (std::string& p : engine.prefs().takeProblems()) messages.add(std::move(p));
+        for (std::string& p : engine.scenes().takeFailures()) messages.add(std::move(p));
 
         const int rate = engine.clock().targetFrameRate() > 0 ? engine.clock().targetFrameRate() : 60;
         engine.advance(pacer.frameTime(measured, 1.0 / rate));

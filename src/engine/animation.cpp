@@ -573,6 +573,10 @@ public:
             v = {value_->numbers[0], value_->numbers[1], value_->numbers[2],
                  value_->numbers.size() > 3 ? value_->numbers[3] : 1.0f};
     }
+    void field(std::string_view n, Rect& v) override {
+        if (take(n, list(4, 4)) && write_)
+            v = {value_->numbers[0], value_->numbers[1], value_->numbers[2], value_->numbers[3]};
+    }
     void field(std::string_view n, LayerMask&) override { take(n, false); }
     void field(std::string_view n, std::vector<std::string>&) override { take(n, false); }
     void field(std::string_view n, std::vector<float>&) override { take(n, false); }

@@ -180,19 +180,19 @@ void AreaForce::expose(Fields& f) {
     f("variation", variation);
 }
 
-Volume::Volume() : order_(nextVolumeOrder()) {}
+TriggerVolume::TriggerVolume() : order_(nextVolumeOrder()) {}
 
-Volume::~Volume() {
+TriggerVolume::~TriggerVolume() {
     if (state_) physics().world().detach(*this);
 }
 
-void Volume::expose(Fields& f) {
+void TriggerVolume::expose(Fields& f) {
     f("size", size);
     f("offset", offset);
 }
 
-void Volume::switchedOn() { physics().world().attach(*this); }
-void Volume::switchedOff() { physics().world().detach(*this); }
+void TriggerVolume::switchedOn() { physics().world().attach(*this); }
+void TriggerVolume::switchedOff() { physics().world().detach(*this); }
 
 void registerPhysicsComponents(Registry& registry) {
     registry.add<Body>("Body");
@@ -202,7 +202,7 @@ void registerPhysicsComponents(Registry& registry) {
     registry.add<Terrain>("Terrain");
     registry.add<OneWayPlatform>("OneWayPlatform");
     registry.add<AreaForce>("AreaForce");
-    registry.add<Volume>("TriggerVolume");  // "Volume" names the game's volume slider
+    registry.add<TriggerVolume>("TriggerVolume");
 }
 
 }  // namespace engine

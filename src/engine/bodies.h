@@ -176,13 +176,13 @@ public:
 };
 
 /// A three-dimensional trigger box. Two volumes on layers that meet hear each other while they overlap.
-class Volume final : public Component {
+class TriggerVolume final : public Component {
 public:
     Vec3 size{1, 1, 1};
     Vec3 offset;
 
-    Volume();
-    ~Volume() override;
+    TriggerVolume();
+    ~TriggerVolume() override;
     void expose(Fields& fields) override;
     std::uint64_t order() const { return order_; }
 

@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 class Object;
 class Collider;
-class Volume;
+class TriggerVolume;
 class Physics;
 class Input;
 class Preferences;
@@ -103,8 +103,8 @@ protected:
     virtual void touching(Collider& other) { (void)other; }
     virtual void touchEnded(Collider& other) { (void)other; }
     // Contacts of three-dimensional trigger volumes.
-    virtual void volumeEntered(Volume& other) { (void)other; }
-    virtual void volumeStaying(Volume& other) { (void)other; }
+    virtual void volumeEntered(TriggerVolume& other) { (void)other; }
+    virtual void volumeStaying(TriggerVolume& other) { (void)other; }
 
 private:
     friend class Object;

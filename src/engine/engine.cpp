@@ -399,8 +399,8 @@ void Dispatch::triggerLeft(Component& c, Collider& other) { c.triggerLeft(other)
 void Dispatch::touchStarted(Component& c, Collider& other) { c.touchStarted(other); }
 void Dispatch::touching(Component& c, Collider& other) { c.touching(other); }
 void Dispatch::touchEnded(Component& c, Collider& other) { c.touchEnded(other); }
-void Dispatch::volumeEntered(Component& c, Volume& other) { c.volumeEntered(other); }
-void Dispatch::volumeStaying(Component& c, Volume& other) { c.volumeStaying(other); }
+void Dispatch::volumeEntered(Component& c, TriggerVolume& other) { c.volumeEntered(other); }
+void Dispatch::volumeStaying(Component& c, TriggerVolume& other) { c.volumeStaying(other); }
 
 }  // namespace detail
 

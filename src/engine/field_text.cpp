@@ -36,6 +36,9 @@ public:
     void field(std::string_view n, Color& v) override {
         put(n, [&] { return list({v.r, v.g, v.b, v.a}); });
     }
+    void field(std::string_view n, Rect& v) override {
+        put(n, [&] { return list({v.x, v.y, v.width, v.height}); });
+    }
     void field(std::string_view n, LayerMask& v) override {
         put(n, [&] { return std::to_string(v.bits); });
     }

@@ -92,6 +92,7 @@ public:
     virtual void field(std::string_view name, Vec2& value) = 0;
     virtual void field(std::string_view name, Vec3& value) = 0;
     virtual void field(std::string_view name, Color& value) = 0;
+    virtual void field(std::string_view name, Rect& value) = 0;
     virtual void field(std::string_view name, LayerMask& value) = 0;
     virtual void field(std::string_view name, std::vector<std::string>& value) = 0;
     virtual void field(std::string_view name, std::vector<float>& value) = 0;

@@ -10,7 +10,7 @@
 namespace engine::detail {
 namespace {
 
-using Slot = std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, LayerMask*,
+using Slot = std::variant<bool*, int*, float*, std::string*, Vec2*, Vec3*, Color*, Rect*, LayerMask*,
                           std::vector<std::string>*, std::vector<float>*, Event*, RefSlot, RefListSlot>;
 
 /// Lists a component's fields in the order its class exposes them.
@@ -25,6 +25,7 @@ public:
     void field(std::string_view, Vec2& v) override { slots.emplace_back(&v); }
     void field(std::string_view, Vec3& v) override { slots.emplace_back(&v); }
     void field(std::string_view, Color& v) override { slots.emplace_back(&v); }
+    void field(std::string_view, Rect& v) override { slots.emplace_back(&v); }
     void field(std::string_view, LayerMask& v) override { slots.emplace_back(&v); }
     void field(std::string_view, std::vector<std::string>& v) override { slots.emplace_back(&v); }
     void field(std::string_view, std::vector<float>& v) override { slots.emplace_back(&v); }
@@ -47,6 +48,7 @@ public:
     void field(std::string_view, Vec2&) override {}
     void field(std::string_view, Vec3&) override {}
     void field(std::string_view, Color&) override {}
+    void field(std::string_view, Rect&) override {}
     void field(std::string_view, LayerMask&) override {}
     void field(std::string_view, std::vector<std::string>&) override {}
     void field(std::string_view, std::vector<float>&) override {}

@@ -889,14 +889,14 @@ RayHit World::rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask lay
 // ---------------------------------------------------------------------------------------------
 // Three-dimensional volumes
 
-void World::attach(Volume& volume) {
+void World::attach(TriggerVolume& volume) {
     if (volume.state_) return;
     auto* v = new VolumeState{&volume, volume.order()};
     volume.state_ = v;
     volumes_.push_back(v);
 }
 
-void World::detach(Volume& volume) {
+void World::detach(TriggerVolume& volume) {
     VolumeState* v = volume.state_;
     if (!v) return;
     volume.state_ = nullptr;
@@ -945,7 +945,7 @@ void World::findVolumeContacts() {
     for (VolumeState* v : volumesGone_) delete v;
     volumesGone_.clear();
 
-    const auto tellObject = [](Object& object, Volume& other, bool entered) {
+    const auto tellObject = [](Object& object, TriggerVolume& other, bool entered) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
             if (!Dispatch::live(c)) continue;

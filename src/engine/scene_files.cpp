@@ -409,6 +409,9 @@ public:
     void field(std::string_view name, Color& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readColor(n, v, w); });
     }
+    void field(std::string_view name, Rect& v) override {
+        read(name, [&](auto& n, auto& w) { return detail::readRect(n, v, w); });
+    }
     void field(std::string_view name, std::vector<std::string>& v) override {
         read(name, [&](auto& n, auto& w) { return detail::readTexts(n, v, w); });
     }

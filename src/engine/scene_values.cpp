@@ -120,6 +120,13 @@ bool readVec3(const YAML::Node& node, Vec3& out, std::string& why, float z) {
     return true;
 }
 
+bool readRect(const YAML::Node& node, Rect& out, std::string& why) {
+    float v[4] = {};
+    if (!readNumbers(node, v, 4, 4, why, "[x, y, width, height]")) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
 bool readColor(const YAML::Node& node, Color& out, std::string& why) {
     if (node.IsScalar()) {
         const std::string& t = node.Scalar();

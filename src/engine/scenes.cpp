@@ -66,9 +66,16 @@ void Scenes::finishFrame() {
     loadNow(name);
 }
 
+std::vector<std::string> Scenes::takeFailures() {
+    std::vector<std::string> out;
+    out.swap(failures_);
+    return out;
+}
+
 bool Scenes::loadNow(const std::string& name) {
     if (!files_) {
         engine_.log().write("Can't load scene \"" + name + "\": no scene files");
+        failures_.push_back("The scene \"" + name + "\" can't be loaded: there are no scene files");
         return false;
     }
     std::vector<Problem> problems;
@@ -76,6 +83,8 @@ bool Scenes::loadNow(const std::string& name) {
     if (!prepared) {
         engine_.log().write("Can't load scene \"" + name + "\":");
         for (const Problem& p : problems) engine_.log().write(p.text());
+        failures_.push_back("The scene \"" + name + "\" can't be loaded" +
+                            (problems.empty() ? std::string() : ": " + problems.front().text()));
         return false;
     }
     engine_.unloadScene();

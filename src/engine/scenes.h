@@ -47,6 +47,10 @@ public:
     /// The end of a frame: a requested load that is due takes effect.
     void finishFrame();
 
+    /// What the player should be told of loads that failed since the last call: a line each, naming the
+    /// scene and the first reason. The running scene stays when a load fails.
+    std::vector<std::string> takeFailures();
+
 private:
     struct Request {
         std::string name;
@@ -59,6 +63,7 @@ private:
     SceneFiles* files_ = nullptr;
     std::string current_;
     std::optional<Request> pending_;
+    std::vector<std::string> failures_;
 };
 
 }  // namespace engine

@@ -38,8 +38,8 @@ protected:
         stayedAt.push_back(steps);
     }
     void touchEnded(Collider& other) override { note("parted", other); }
-    void volumeEntered(Volume& other) override { heard.push_back("volume enter " + other.object().name()); }
-    void volumeStaying(Volume& other) override { heard.push_back("volume stay " + other.object().name()); }
+    void volumeEntered(TriggerVolume& other) override { heard.push_back("volume enter " + other.object().name()); }
+    void volumeStaying(TriggerVolume& other) override { heard.push_back("volume stay " + other.object().name()); }
 
 private:
     void note(const char* what, Collider& other) { heard.push_back(std::string(what) + " " + other.object().name()); }
@@ -504,9 +504,9 @@ TEST(Queries, ResultsComeOnceEachInCreationOrderAndNestWithoutAllocating) {
 TEST(Volumes, VolumesThatOverlapInAllThreeDimensionsHearEachOther) {
     Scene scene;
     Object& marker = scene.place("Marker", {0, 0, 0});
-    scene.add<Volume>(marker).size = {2, 2, 2};
+    scene.add<TriggerVolume>(marker).size = {2, 2, 2};
     Object& hero = scene.place("Hero", {0.5f, 0, 5});
-    scene.add<Volume>(hero);
+    scene.add<TriggerVolume>(hero);
     auto& heard = scene.listen(marker);
     scene.frames(2);
     EXPECT_TRUE(heard.heard.empty());

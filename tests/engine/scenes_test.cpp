@@ -95,6 +95,11 @@ TEST(Scenes, AFailedLoadTellsThePlayerAndKeepsTheRunningScene) {
         EXPECT_NE(stage.engine().find("/Player"), nullptr);
         EXPECT_TRUE(stage.logged(std::string("Can't load scene \"") + name + "\":"));
         EXPECT_EQ(stage.count("load", name), 0);
+        // What the window shows the player: the scene and the first reason, once.
+        const std::vector<std::string> told = scenes.takeFailures();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].starts_with(std::string("The scene \"") + name + "\" can't be loaded: ")) << told[0];
+        EXPECT_TRUE(scenes.takeFailures().empty());
     }
     EXPECT_EQ(stage.count("load", "Level1"), 0);
     // The failure does not hold back the next request.

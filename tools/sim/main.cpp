@@ -1,5 +1,5 @@
 // morvel-sim: the game without a window. Lists the component classes, checks the data folder, and
-// runs a scene for a number of frames, printing what is heard as JSON lines.
+// runs a scene for a number of frames, printing what is heard as JSON lines; plays the stored routes.
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/route_player.h"
 #include "app/session.h"
 #include "engine/engine.h"
 #include "engine/field_text.h"
@@ -217,6 +218,53 @@ int run(const char* program, const std::string& data, const RunOptions& options)
     return 0;
 }
 
+struct PlayOptions {
+    std::vector<std::string> scenes;
+    std::string controls = "keys";
+    std::uint64_t seed = 1;
+    bool verbose = false;
+};
+
+/// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
+int play(const char* program, const std::string& data, const PlayOptions& options) {
+    const auto folders = app::dataFolders(program, data);
+    auto probe = openSession(program, data, options.seed);
+    if (!probe) return 1;
+    std::vector<std::string> scenes = options.scenes;
+    if (scenes.empty()) {
+        // Every scene that has a route, in the order of the settings.
+        for (const std::string& scene : probe->files().scenes()) {
+            std::string ignored;
+            if (app::readRoute(folders, scene, ignored)) scenes.push_back(scene);
+        }
+    }
+    const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
+    int failures = 0;
+    for (const std::string& scene : scenes) {
+        std::string problem;
+        const auto route = app::readRoute(folders, scene, problem);
+        auto session = route ? openSession(program, data, options.seed) : nullptr;
+        if (!route || !session || !session->engine().scenes().start(scene)) {
+            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene),
+                       engine::jsonString(problem.empty() ? "the scene can't be started" : problem));
+            ++failures;
+            continue;
+        }
+        app::RoutePlayer player(session->engine(), controls);
+        if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+        const app::RouteResult result = player.play(*route);
+        if (result.finished)
+            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}}}\n",
+                       engine::jsonString(scene), engine::jsonString(result.next), result.deaths, result.seconds);
+        else
+            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene),
+                       engine::jsonString(result.where));
+        failures += result.finished ? 0 : 1;
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +288,15 @@ int main(int argc, char** argv) {
     runCommand->add_option("--watch", options.watches, "/Path:Class.field, printed when it changes");
     runCommand->add_option("--screenshot", options.screenshot, "writes the last frame as the window shows it, as PNG");
 
+    PlayOptions playOptions;
+    auto* playCommand = app.add_subcommand("play", "plays the stored routes; a line per scene");
+    playCommand->add_option("scene", playOptions.scenes, "the scenes; every scene with a route when none");
+    playCommand->add_option("--data", data, "a folder laid over data/");
+    playCommand->add_option("--controls", playOptions.controls, "keys or screen")
+        ->check(CLI::IsMember({"keys", "screen"}));
+    playCommand->add_option("--seed", playOptions.seed, "the random seed");
+    playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -248,5 +305,6 @@ int main(int argc, char** argv) {
 
     if (app.got_subcommand("components")) return listComponents();
     if (app.got_subcommand("check")) return check(argv[0], data);
+    if (app.got_subcommand("play")) return play(argv[0], data, playOptions);
     return run(argv[0], data, options);
 }

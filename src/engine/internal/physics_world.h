@@ -76,7 +76,7 @@ struct ColliderState {
 };
 
 struct VolumeState {
-    Volume* volume;  // none once it has left the world
+    TriggerVolume* volume;  // none once it has left the world
     std::uint64_t order;
     Vec3 low, high;  // its box this step
 };
@@ -95,8 +95,8 @@ public:
     void detach(Body& body);
     void attach(Collider& collider);
     void detach(Collider& collider);
-    void attach(Volume& volume);
-    void detach(Volume& volume);
+    void attach(TriggerVolume& volume);
+    void detach(TriggerVolume& volume);
     /// The one-way platforms of an object changed: its colliders look again.
     void platformsChanged(Object& object);
 

@@ -61,6 +61,7 @@ bool readVec2(const YAML::Node& node, Vec2& out, std::string& why);
 bool readVec3(const YAML::Node& node, Vec3& out, std::string& why, float z = 0);
 /// [r, g, b], [r, g, b, a] or "#rrggbb", "#rrggbbaa".
 bool readColor(const YAML::Node& node, Color& out, std::string& why);
+bool readRect(const YAML::Node& node, Rect& out, std::string& why);
 bool readTexts(const YAML::Node& node, std::vector<std::string>& out, std::string& why);
 bool readFloats(const YAML::Node& node, std::vector<float>& out, std::string& why);
 

@@ -13,7 +13,7 @@ class Engine;
 class Component;
 class Object;
 class Collider;
-class Volume;
+class TriggerVolume;
 }  // namespace engine
 
 namespace engine::detail {
@@ -88,8 +88,8 @@ struct Dispatch {
     static void touchStarted(Component& c, Collider& other);
     static void touching(Component& c, Collider& other);
     static void touchEnded(Component& c, Collider& other);
-    static void volumeEntered(Component& c, Volume& other);
-    static void volumeStaying(Component& c, Volume& other);
+    static void volumeEntered(Component& c, TriggerVolume& other);
+    static void volumeStaying(Component& c, TriggerVolume& other);
     /// Whether a component may hear contacts and steps now: on, started, on an object that is on.
     static bool live(const Component& c);
     static void ensureStarted(Component& c);

@@ -33,6 +33,7 @@ void setActive(const std::vector<engine::Ref<engine::Object>>& objects, bool on)
 }  // namespace
 
 void FPS::expose(engine::Fields& f) {
+    f("startRect", startRect);
     f("updateColor", updateColor);
     f("allowDrag", allowDrag);
     f("frequency", frequency);
@@ -109,8 +110,8 @@ void SettingToggle::started() {
 }
 
 void SettingToggle::frame() {
-    state_ = toggle_->isOn ? 1 : 0;
-    prefs().setInt(key_, state_);
+    state_ = prefs().getInt(key_);
+    prefs().setInt(key_, toggle_->isOn ? 1 : 0);
 }
 
 FPSButton::FPSButton() : SettingToggle(prefs::FPSSTATE) {}

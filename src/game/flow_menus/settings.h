@@ -58,7 +58,8 @@ private:
     engine::Rect drawnAt_;  // where the window was last put, to tell a drag from it
 };
 
-/// A settings toggle kept in an int preference: set from it at start, written back every frame.
+/// A settings toggle kept in an int preference: set from it at start; every frame the stored value is
+/// read, then the toggle's is written back.
 class SettingToggle : public engine::Component {
 protected:
     explicit SettingToggle(std::string_view key) : key_(key) {}

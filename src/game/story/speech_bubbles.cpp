@@ -27,14 +27,14 @@ bool EnemyDialogue2::startsNow() { return nearBoss && eh && eh->currentHealth <=
 
 void DialogueMarker::expose(engine::Fields& f) { f.required("marker", marker); }
 
-void DialogueMarker::volumeStaying(engine::Volume& other) {
+void DialogueMarker::volumeStaying(engine::TriggerVolume& other) {
     if (other.object().hasTag(tags::PlayerDialogueTrigger) && input().device().wentDown("Fire7") && marker)
         marker->setActive(false);
 }
 
 void StartDialogueAppear::expose(engine::Fields& f) { f.method("Disappear", &StartDialogueAppear::Disappear); }
 
-void StartDialogueAppear::volumeEntered(engine::Volume& other) {
+void StartDialogueAppear::volumeEntered(engine::TriggerVolume& other) {
     if (other.object().hasTag(tags::PlayerDialogueTrigger)) invoke(&StartDialogueAppear::Disappear, 6);
 }
 

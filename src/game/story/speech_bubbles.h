@@ -60,7 +60,7 @@ public:
     engine::Ref<engine::Object> marker;
 
 protected:
-    void volumeStaying(engine::Volume& other) override;
+    void volumeStaying(engine::TriggerVolume& other) override;
 };
 
 /// A sign that shows when the player's dialogue volume first reaches it, and goes 6 s later.
@@ -70,7 +70,7 @@ public:
     void Disappear();  // switches its own object off
 
 protected:
-    void volumeEntered(engine::Volume& other) override;
+    void volumeEntered(engine::TriggerVolume& other) override;
 };
 
 }  // namespace game

@@ -191,4 +191,38 @@ TEST(Menus, TheFinalChapterStartsItsPrologueBehindTheOverlay) {
     EXPECT_EQ(run.engine->scenes().current(), "Main Menu");
 }
 
+TEST(Menus, EachLaterChaptersLevelSelectOpensAnEntryByItsLockAndLoadsItsLevelOrBoss) {
+    struct Case {
+        int chapter;
+        const char* boss;
+    };
+    for (const Case& c : {Case{2, "Boss 3"}, Case{3, "Boss 5"}, Case{4, "Boss 7"}}) {
+        const std::string n = std::to_string(c.chapter);
+        SCOPED_TRACE(n);
+        LevelRun run;
+        run.engine->prefs().setInt("lock" + n + "-2", 2);
+        run.engine->prefs().setInt("lock" + n + "-5", 2);
+        run.engine->prefs().setInt(n + "-1", 40);
+        run.engine->prefs().setInt(n + "-2", 25);
+        ASSERT_TRUE(run.engine->scenes().start("Main Menu Ch" + n));
+        run.frames(2);
+        // The prologue's entry is always open; the others follow their keys.
+        EXPECT_TRUE(run.active("/Menus/Levels/I"));
+        EXPECT_TRUE(run.active("/Menus/Levels/II"));
+        EXPECT_FALSE(run.active("/Menus/Levels/LockII"));
+        EXPECT_FALSE(run.active("/Menus/Levels/III"));
+        EXPECT_TRUE(run.active("/Menus/Levels/LockIII"));
+        EXPECT_TRUE(run.active("/Menus/Levels/Boss"));
+        EXPECT_EQ(run.at("/Menus/Levels/BestI").get<engine::ScreenText>()->text, "40");
+        EXPECT_EQ(run.at("/Menus/Levels/Total").get<engine::ScreenText>()->text, "65");
+
+        run.key("key:2");
+        waitForLoad(run, "Level " + n + "-2");
+        ASSERT_TRUE(run.engine->scenes().start("Main Menu Ch" + n));
+        run.frames(2);
+        run.key("key:b");
+        waitForLoad(run, c.boss);
+    }
+}
+
 }  // namespace

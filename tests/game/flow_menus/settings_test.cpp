@@ -10,6 +10,7 @@
 #include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/services.h"
+#include "game/core/audio/sound_banks.h"
 #include "level_run.h"
 
 namespace {
@@ -21,16 +22,19 @@ name: Counter
 objects:
   - name: Counter
     layer: Interface
-    components: {DragWindow: {}, FPS: {}}
+    components: {DragWindow: {}, FPS: FIELDS}
   - name: Frame
     components: {Ratio: {}}
   - name: Site
     components: {URLScript: {uRL: "https://example.org/morvel"}}
 )";
 
-/// The counter's scene, started with "FPSSTATE" (and "RATIOSTATE") at `state`.
-void startCounter(LevelRun& run, int state) {
-    run.overlay.write("scenes/Counter.yaml", counterScene);
+/// The counter's scene, started with "FPSSTATE" (and "RATIOSTATE") at `state`, the counter's fields
+/// written as `fields`.
+void startCounter(LevelRun& run, int state, std::string_view fields = "{}") {
+    std::string scene = counterScene;
+    scene.replace(scene.find("FIELDS"), 6, fields);
+    run.overlay.write("scenes/Counter.yaml", scene);
     run.engine->prefs().setInt("FPSSTATE", state);
     run.engine->prefs().setInt("RATIOSTATE", state);
     ASSERT_TRUE(run.engine->scenes().start("Counter"));
@@ -86,13 +90,15 @@ TEST(FrameRateCounter, StoppedTimeIsLeftOutAndNeverShowsAValueThatIsNotANumber) 
 TEST(FrameRateCounter, ADragMovesTheWindowAndTheStateDecidesWhetherItShows) {
     {
         LevelRun run;
-        startCounter(run, 1);
+        startCounter(run, 1, "{startRect: [20, 30, 90, 40]}");
         run.frames(2);
         auto* window = run.at("/Counter").get<engine::DragWindow>();
+        EXPECT_EQ(window->position, (engine::Vec2{20, 30}));  // where the scene put it
+        EXPECT_EQ(window->size, (engine::Vec2{90, 40}));
         window->position += engine::Vec2{40, 25};  // as a finger held on it moves it
         run.frames(2);
-        EXPECT_EQ(window->position, (engine::Vec2{50, 35}));
-        EXPECT_EQ(run.at("/Counter").get<game::FPS>()->startRect.x, 50);
+        EXPECT_EQ(window->position, (engine::Vec2{60, 55}));
+        EXPECT_EQ(run.at("/Counter").get<game::FPS>()->startRect.x, 60);
     }
     // 0 hides the counter and the ratio frame; any other value leaves them as placed.
     for (int state : {0, 2}) {
@@ -175,6 +181,33 @@ TEST(SettingsPanel, AVolumeIsStoredAndPutOnItsMixerInDecibels) {
     ASSERT_TRUE(run.engine->audio().getFloat("Sounds", "Volume", decibels));
     EXPECT_EQ(decibels, -35);
     EXPECT_EQ(run.at("/Menus/Settings/Sounds").get<game::Volume>()->volume2, -35);
+}
+
+/// The loudness of the newest voice playing that clip, as the player would hear it.
+float heard(LevelRun& run, std::string_view clip) {
+    float volume = -1;
+    for (const engine::Audio::Voice& voice : run.engine->audio().voices())
+        if (voice.clip == clip) volume = run.engine->audio().volumeOf(voice);
+    return volume;
+}
+
+TEST(SettingsPanel, EachSliderChangesOnlyWhatItNames) {
+    LevelRun run;
+    openSettings(run);
+    game::SoundManagerMenu::PlaySound("Click1");
+    const float clickAtFull = heard(run, "MP3/Game/Click1");
+    const float musicAtFull = heard(run, "MP3/Music/Forest");
+    ASSERT_GT(clickAtFull, 0);
+    ASSERT_GT(musicAtFull, 0);
+
+    // -20 dB is a tenth of the amplitude.
+    run.at("/Menus/Settings/Sounds").get<engine::Slider>()->setValue(-20);
+    game::SoundManagerMenu::PlaySound("Click1");
+    EXPECT_NEAR(heard(run, "MP3/Game/Click1"), clickAtFull / 10, clickAtFull * 1e-3);
+    EXPECT_FLOAT_EQ(heard(run, "MP3/Music/Forest"), musicAtFull);
+
+    run.at("/Menus/Settings/Music").get<engine::Slider>()->setValue(-20);
+    EXPECT_NEAR(heard(run, "MP3/Music/Forest"), musicAtFull / 10, musicAtFull * 1e-3);
 }
 
 }  // namespace

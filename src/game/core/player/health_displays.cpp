@@ -77,21 +77,9 @@ void showhealth::frame() {
     if (auto* text = object().get<engine::WorldText>()) text->text = engine::formatNumber(rC->currentHealth);
 }
 
-void PadButton::expose(engine::Fields& f) {
-    f.required("padToggle", padToggle);
-    f("padState", padState);
-}
+PadButton::PadButton() : SettingToggle(prefs::PADSTATE) {}
 
-void PadButton::started() {
-    padState = prefs().getInt(prefs::PADSTATE);
-    if (padState == 1) padToggle->setOn(true);
-    if (padState == 0) padToggle->setOn(false);
-}
-
-void PadButton::frame() {
-    padState = prefs().getInt(prefs::PADSTATE);
-    prefs().setInt(prefs::PADSTATE, padToggle->isOn ? 1 : 0);
-}
+void PadButton::expose(engine::Fields& f) { exposeToggle(f, "padToggle", "padState"); }
 
 void PadManager::expose(engine::Fields& f) { f("padState", padState); }
 

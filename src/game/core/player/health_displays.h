@@ -4,10 +4,10 @@
 #include "engine/fields.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "game/flow_menus/settings.h"
 
 namespace engine {
 class ScreenText;
-class Toggle;
 }  // namespace engine
 
 namespace game {
@@ -66,16 +66,10 @@ protected:
 };
 
 /// The settings toggle that hides the on-screen controls; kept in "PADSTATE".
-class PadButton final : public engine::Component {
+class PadButton final : public SettingToggle {
 public:
+    PadButton();
     void expose(engine::Fields& fields) override;
-
-    engine::Ref<engine::Toggle> padToggle;
-    int padState = 0;
-
-protected:
-    void started() override;
-    void frame() override;
 };
 
 /// On an on-screen control set: hides it at start when "PADSTATE" says so.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace app {
+
+/// How the route player's presses reach the game: keys, as the device layer maps them and as click keys
+/// click buttons; or the on-screen layer and taps on buttons, as a finger would.
+enum class Controls { keys, screen };
+
+/// One thing a route asks of the player. A route is a short list of them, read from
+/// data/routes/SCENE.yaml; the player decides each frame's presses from the scene as it finds it.
+struct RouteStep {
+    enum class Kind { to, press, hold, wait, button, fight, until, checkpoint };
+    Kind kind = Kind::wait;
+    float x = 0;             // to: where the hero goes
+    std::optional<float> y;  // to: the height it must reach there, give or take a unit
+    bool jumps = true;       // to: jumps where blocked or at a gap (not while pushing a block)
+    std::string name;        // press, hold: the button or axis; button: its click name; until: a path
+    float value = 1;         // hold: the value held
+    float seconds = 0;       // hold, wait, fight: how long (fight: at most)
+    bool active = true;      // until: the object must be on (or off)
+    int line = 0;            // in the route's file, for what is reported
+};
+
+struct Route {
+    std::string scene;
+    std::vector<RouteStep> steps;
+    std::string ends;  // the scene whose load finishes the route; any other scene when empty
+};
+
+/// Reads the route of `scene` from the first data folder that has one. Nothing, with the reason in
+/// `problem`, if none has it or it can't be read.
+std::optional<Route> readRoute(const std::vector<std::string>& dataFolders, const std::string& scene,
+                               std::string& problem);
+
+struct RouteResult {
+    bool finished = false;
+    std::string next;   // the scene that loaded at the end
+    std::string where;  // when not finished: the step and where the hero was stuck
+    int deaths = 0;
+    double seconds = 0;  // of game time
+};
+
+/// Plays the running scene by its route, as a player would: it holds and presses buttons, clicks, and
+/// looks at the scene (the hero's place, the ground ahead, the enemies near) to decide; it never moves
+/// the hero or writes to the game. When the hero dies and the level restarts, it goes on from the last
+/// checkpoint step that it passed.
+class RoutePlayer {
+public:
+    RoutePlayer(engine::Engine& engine, Controls controls);
+    ~RoutePlayer();
+
+    /// Plays until the route's end loads, or `limitSeconds` of game time have gone.
+    RouteResult play(const Route& route, double limitSeconds = 600);
+
+    /// Told where the run stands once a second of game time, for a route's author.
+    std::function<void(const std::string&)> progress;
+
+private:
+    struct Run;
+    engine::Engine& engine_;
+    Controls controls_;
+};
+
+}  // namespace app

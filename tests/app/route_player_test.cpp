@@ -1,0 +1,79 @@
+// The route player: it finishes a level by presses and clicks alone, on keys and on the on-screen layer,
+// and when it can't, it says where the hero was stuck.
+#include "app/route_player.h"
+
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+#include "engine/scene_files.h"
+#include "engine/scenes.h"
+#include "support/data_folder.h"
+
+namespace {
+
+/// The game's data with a test folder laid over it, opened as the programs open it.
+struct Game {
+    test::DataFolder overlay;
+    std::vector<std::string> folders;
+    std::unique_ptr<app::Session> session;
+
+    Game() {
+        overlay.write("routes/.keep", "");
+        folders = {engine::findDataFolder(""), overlay.path()};
+    }
+    void open() {
+        std::vector<std::string> problems;
+        session = app::Session::open(folders, "", 1, problems);
+        ASSERT_TRUE(session) << (problems.empty() ? "" : problems.front());
+    }
+    app::RouteResult play(const std::string& scene, app::Controls controls, double limit = 600) {
+        std::string problem;
+        const auto route = app::readRoute(folders, scene, problem);
+        EXPECT_TRUE(route) << problem;
+        if (!route) return {};
+        EXPECT_TRUE(session->engine().scenes().start(scene));
+        app::RoutePlayer player(session->engine(), controls);
+        return player.play(*route, limit);
+    }
+};
+
+TEST(RoutePlayer, FinishesTheFirstLevelOnKeysAndOnTheScreen) {
+    for (app::Controls controls : {app::Controls::keys, app::Controls::screen}) {
+        SCOPED_TRACE(controls == app::Controls::keys ? "keys" : "screen");
+        Game game;
+        game.open();
+        const app::RouteResult result = game.play("Level 1-0", controls);
+        EXPECT_TRUE(result.finished) << result.where;
+        EXPECT_EQ(result.next, "Level 1-1");
+    }
+}
+
+TEST(RoutePlayer, SaysWhereTheHeroWasStuck) {
+    Game game;
+    game.overlay.write("scenes/Walled.yaml", R"(
+name: Walled
+objects:
+  - use: kit
+  - {name: Ground, tag: Platform, layer: Ground, position: [-10, -2.1], components: {BoxCollider: {size: [50, 1]}}}
+  - {name: Wall, layer: Ground, position: [4, 3], components: {BoxCollider: {size: [1, 10]}}}
+  - {use: no-first-check, position: [-23, 2]}
+  - {use: level-exit, position: [12, -0.1]}
+)");
+    game.overlay.write("routes/Walled.yaml", "steps:\n  - to: 13\n  - button: next\n");
+    game.open();
+    const app::RouteResult result = game.play("Walled", app::Controls::keys, 20);
+    EXPECT_FALSE(result.finished);
+    EXPECT_NE(result.where.find("Walled: step 1 (line 2), the hero at (3."), std::string::npos) << result.where;
+}
+
+TEST(RoutePlayer, ARouteThatCantBeReadSaysWhereAndWhy) {
+    Game game;
+    game.overlay.write("routes/Odd.yaml", "steps:\n  - to: 3\n  - fly: 9\n");
+    std::string problem;
+    EXPECT_FALSE(app::readRoute(game.folders, "Odd", problem));
+    EXPECT_EQ(problem, game.overlay.path() + "/routes/Odd.yaml:3: unknown step \"fly\"");
+    EXPECT_FALSE(app::readRoute(game.folders, "Nowhere", problem));
+    EXPECT_EQ(problem, "no route for \"Nowhere\"");
+}
+
+}  // namespace
