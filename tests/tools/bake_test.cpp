@@ -144,7 +144,7 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
         // Wide cells with the pivot, the middle of the body, left of their middle: each cut is drawn as far
         // ahead as it reaches.
         {"Player/Morvel", "cell=88x64 pivot=0.3409090909090909,0.3125", 88, 64},
-        {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48, 48},
+        {"Enemies/SwordSkeleton", "cell=64x48 pivot=0.5,0", 64, 48},
         {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32, 32},
         {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16, 16}};
     for (const Case& c : cases) {
