@@ -36,6 +36,7 @@ void Body::expose(Fields& f) {
     f("freezeRotation", freezeRotation);
     f("velocity", velocity);
     f("angularVelocity", angularVelocity);
+    f("canSleep", canSleep);
 }
 
 void Body::switchedOn() { physics().world().attach(*this); }
@@ -50,7 +51,10 @@ Collider::~Collider() {
     if (state_) physics().world().detach(*this);
 }
 
-void Collider::expose(Fields& f) { f("trigger", trigger); }
+void Collider::expose(Fields& f) {
+    f("trigger", trigger);
+    f("friction", friction);
+}
 
 Body* Collider::body() const {
     for (const Object* o = &object(); o; o = o->parent())

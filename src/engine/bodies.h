@@ -37,6 +37,8 @@ public:
     Vec2 velocity;
     /// Degrees per second, counter-clockwise.
     float angularVelocity = 0;
+    /// Whether the solver may put it to rest while it lies still; read when the body comes on.
+    bool canSleep = true;
 
     void expose(Fields& fields) override;
 
@@ -61,6 +63,8 @@ private:
 class Collider : public Component {
 public:
     bool trigger = false;
+    /// How it grips what it slides along, 0 for none; read when the collider comes on.
+    float friction = 0.2f;
 
     Collider();
     ~Collider() override;

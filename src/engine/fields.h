@@ -112,6 +112,8 @@ public:
     }
     virtual void reference(std::string_view name, RefSlot slot, Need need) = 0;
     virtual void references(std::string_view name, RefListSlot slot) = 0;
+    /// A list of references that the scene must give at least one entry.
+    virtual void requiredReferences(std::string_view name, RefListSlot slot) { references(name, slot); }
     virtual void method(std::string_view name, MethodSlot slot) { (void)name, (void)slot; }
 
     template <class T>
@@ -141,6 +143,11 @@ public:
     }
     /// A list of texts that the scene must give at least one entry.
     void required(std::string_view name, std::vector<std::string>& value) { texts(name, value, Need::required); }
+    /// A list of references that the scene must give at least one entry.
+    template <class T>
+    void required(std::string_view name, std::vector<Ref<T>>& value) {
+        requiredReferences(name, RefListSlot::of(value));
+    }
 
     /// Binds `name` to a method of the component's class, which scenes may call by that name.
     template <class C>

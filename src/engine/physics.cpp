@@ -1,6 +1,7 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -103,6 +104,7 @@ Physics::Physics(Engine& engine, const Settings& settings)
 Physics::~Physics() = default;
 
 void Physics::step(double seconds) { world_->step(seconds); }
+double Physics::solverSeconds() const { return world_->solverSeconds(); }
 void Physics::moved(Object& object) { world_->moved(object); }
 
 Overlaps Physics::overlapCircle(Vec2 centre, float radius, LayerMask layers) {
@@ -200,6 +202,7 @@ void World::attach(Body& body) {
     def.angularVelocity = body.angularVelocity * degrees;
     def.fixedRotation = body.freezeRotation;
     def.gravityScale = body.gravityScale;
+    def.allowSleep = body.canSleep;
     b->solid = world_.CreateBody(&def);
     b->position = b->solid->GetPosition();
     b->angle = b->solid->GetAngle();
@@ -310,6 +313,7 @@ void World::build(ColliderState& c) {
             b2FixtureDef def;
             def.shape = &part->shape();
             def.density = 1;
+            def.friction = collider.friction;
             def.userData.pointer = reinterpret_cast<std::uintptr_t>(part.get());
             part->fixture = c.anchor->CreateFixture(&def);
         }
@@ -443,7 +447,9 @@ void World::step(double seconds) {
     const double gravity = double(b2Vec2(world_.GetGravity()).Length());
     const double reach = fastest_ * seconds + gravity * seconds * seconds;
     world_.SetContinuousPhysics(reach > tunnelling);
+    const auto solving = std::chrono::steady_clock::now();
     world_.Step(float(seconds), 8, 3);
+    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - solving).count();
     writeBack();
     findContacts();
     findVolumeContacts();

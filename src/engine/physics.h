@@ -96,6 +96,9 @@ public:
 
     static LayerMask allLayers() { return LayerMask{~0u}; }
 
+    /// Real seconds spent in the solver alone, over every step so far: for measuring, never for play.
+    double solverSeconds() const;
+
     /// For the engine's own components.
     detail::World& world() { return *world_; }
 

@@ -436,6 +436,12 @@ public:
     }
     void reference(std::string_view name, RefSlot slot, Need need) override;
     void references(std::string_view name, RefListSlot slot) override;
+    void requiredReferences(std::string_view name, RefListSlot slot) override {
+        references(name, slot);
+        if (slot.size(slot.list) > 0) return;
+        const FieldEntry* f = find(name);
+        problem(f ? f->where : entry_.where, std::string(name) + " must have at least one entry");
+    }
 
 private:
     const FieldEntry* find(std::string_view name) const {

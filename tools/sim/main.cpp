@@ -12,6 +12,7 @@
 
 #include "app/route_player.h"
 #include "app/session.h"
+#include "bench.h"
 #include "engine/engine.h"
 #include "engine/field_text.h"
 #include "engine/input.h"
@@ -297,6 +298,13 @@ int main(int argc, char** argv) {
     playCommand->add_option("--seed", playOptions.seed, "the random seed");
     playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
 
+    std::string benchKind;
+    int benchSize = 1000;
+    auto* benchCommand = app.add_subcommand("bench", "times a crowd of enemies around the hero");
+    benchCommand->add_option("kind", benchKind, "what to time: crowd")->required()->check(CLI::IsMember({"crowd"}));
+    benchCommand->add_option("n", benchSize, "how many enemies")->required()->check(CLI::PositiveNumber);
+    benchCommand->add_option("--data", data, "a folder laid over data/");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -306,5 +314,6 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("components")) return listComponents();
     if (app.got_subcommand("check")) return check(argv[0], data);
     if (app.got_subcommand("play")) return play(argv[0], data, playOptions);
+    if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
     return run(argv[0], data, options);
 }

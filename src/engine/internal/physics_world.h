@@ -90,6 +90,7 @@ public:
 
     void step(double seconds);
     void moved(Object& object);
+    double solverSeconds() const { return solverSeconds_; }
 
     void attach(Body& body);
     void detach(Body& body);
@@ -184,6 +185,7 @@ private:
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
     std::uint64_t steps_ = 0;
+    double solverSeconds_ = 0;
     std::uint64_t bodyCount_ = 0;
     double fastest_ = 0;  // the speed of the fastest moving body before this step
     std::size_t nestedBodies_ = 0;

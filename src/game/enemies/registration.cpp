@@ -7,13 +7,16 @@
 #include "game/enemies/melee/paired_melee_scripts.h"
 #include "game/enemies/projectiles/hazards.h"
 #include "game/enemies/projectiles/projectiles.h"
+#include "game/enemies/prototypes/prototypes.h"
 #include "game/enemies/ranged/ranged_attacks.h"
 #include "game/enemies/spawn/spawn_attacks.h"
 #include "game/enemies/wave_spawners.h"
 
 namespace game {
 void registerEnemies(engine::Registry& registry) {
+    registry.add<EnemySpawner>("EnemySpawner");
     registry.add<EnemySpawner2>("EnemySpawner2");
+    registry.add<EnemySpawner3>("EnemySpawner3");
     registry.add<EnemyMelee>("EnemyMelee");
     registry.add<EnemyRanged>("EnemyRanged");
     registry.add<EnemySkeleton2>("EnemySkeleton2");
@@ -85,5 +88,14 @@ void registerEnemies(engine::Registry& registry) {
     registry.add<Gaz01>("Gaz01");
     registry.add<SelfDestroy2>("SelfDestroy2");
     registry.add<DeathTest>("DeathTest");
+    registry.add<EnemyPatrol>("EnemyPatrol");
+    registry.add<EnemyPatrol2>("EnemyPatrol2");
+    registry.add<EnemyShooterRay>("EnemyShooterRay");
+    registry.add<EnemySuicider>("EnemySuicider");
+    registry.add<EnemySuiciderRay>("EnemySuiciderRay");
+    registry.add<SuicideDamage>("SuicideDamage");
+    registry.add<Flanked>("Flanked");
+    registry.add<MinotaurBigHealth>("MinotaurBigHealth");
+    registry.add<SkeletonSwordHealth>("SkeletonSwordHealth");
 }
 }  // namespace game

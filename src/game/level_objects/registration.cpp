@@ -6,6 +6,8 @@
 #include "game/level_objects/levers.h"
 #include "game/level_objects/moving_platforms.h"
 #include "game/level_objects/push_blocks.h"
+#include "game/level_objects/small_triggers.h"
+#include "game/level_objects/teleporters.h"
 #include "game/level_objects/traps.h"
 
 namespace game {
@@ -47,8 +49,31 @@ void registerLevelObjects(engine::Registry& registry) {
     registry.add<CoinSpawner>("CoinSpawner");
     registry.add<coinEnemy>("coinEnemy");
     registry.add<SelfDestroy>("SelfDestroy");
-    // Completed with the moving platforms.
+    // Moving platforms.
     registry.add<MovingPlatformX>("MovingPlatformX");
     registry.add<MovingPlatformY>("MovingPlatformY");
+    registry.add<AutoMovingPlatformX>("AutoMovingPlatformX");
+    registry.add<AutoMovingPlatformX2>("AutoMovingPlatformX2");
+    registry.add<AutoMovingPlatformY>("AutoMovingPlatformY");
+    registry.add<AutoMovingPlatformY2>("AutoMovingPlatformY2");
+    registry.add<AnimTrigger2>("AnimTrigger2");
+    registry.add<Platform>("Platform");
+    // Teleporters and small triggers.
+    registry.add<Teleportation>("Teleportation");
+    registry.add<TeleportationAuto>("TeleportationAuto");
+    registry.add<TeleportationDisactivate>("TeleportationDisactivate");
+    registry.add<HiddenWall>("HiddenWall");
+    registry.add<OccupiedZone>("OccupiedZone");
+    registry.add<StatueDisappear>("StatueDisappear");
+    registry.add<Activate>("Activate");
+    registry.add<Deactiv>("Deactiv");
+    registry.add<InteractDeactiv>("InteractDeactiv");
+    registry.add<AnimTrigger>("AnimTrigger");
+    registry.add<AnimTrigger3>("AnimTrigger3");
+    registry.add<AnimatorSetBool>("AnimatorSetBool");
+    registry.add<ChangeDirection>("ChangeDirection");
+    registry.add<FireWallBlack>("FireWallBlack");
+    registry.add<TutorialDisplay>("TutorialDisplay");
+    registry.add<NextsceneDisa>("NextsceneDisa");
 }
 }  // namespace game

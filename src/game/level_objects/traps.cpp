@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/level_objects/to_and_fro.h"
 #include "game/shared/names.h"
 
 namespace game {
@@ -115,16 +116,9 @@ void MovingGear::frame() {
         if (anim) anim->setBool("Working", true);
         if (collider) collider->setEnabled(true);
     }
-    // It turns a frame's travel past an end at most.
-    engine::Vec3 at = object().position();
-    float& along = row.axis == 0 ? at.x : at.y;
-    if (along > highEnd)
-        moveUP = false;
-    else if (along < lowEnd)
-        moveUP = true;
-    along += (moveUP ? moveSpeed : -moveSpeed) * frameTime();
-    at.z = 0;
-    object().setPosition(at);
+    const engine::Vec3 at = object().position();
+    turnAtEnds(row.axis == 0 ? at.x : at.y, lowEnd, highEnd, moveUP);
+    slideAlong(object(), row.axis, (moveUP ? moveSpeed : -moveSpeed) * frameTime());
 }
 
 void TrapSpawn::expose(engine::Fields& f) { f.required("trap", trap); }

@@ -9,14 +9,13 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
-#include "engine/registry.h"
 #include "engine/scene_files.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/registration.h"
 #include "support/data_folder.h"
+#include "support/game_session.h"
 
 namespace test {
 
@@ -28,7 +27,6 @@ public:
     static constexpr float heroX = -27.44f;
 
     explicit Arena(const std::string& objects) {
-        game::registerAll(registry);
         overlay.write("scenes/Arena.yaml",
                       "objects:\n"
                       "  - {use: kit}\n"
@@ -36,20 +34,16 @@ public:
                       "  - {name: Floor, tag: Platform, layer: Ground, position: [-20, -2.1],\n"
                       "     components: {BoxCollider: {size: [60, 1]}}}\n" +
                           objects);
-        const std::string data = engine::findDataFolder("");
-        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data, overlay.path()});
-        std::vector<engine::Problem> problems;
-        files->readSettings(settings, problems);
-        engine = std::make_unique<engine::Engine>(settings, registry);
-        engine->animations().addFolder(data);
-        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
-        engine->scenes().use(*files);
+        session = openGame({overlay.path()});
+        engine = &session->engine();
+        files = &session->files();
+        settings = session->settings();
         engine->tracer = [this](const engine::TraceEvent& e) {
             heard.push_back({std::string(e.kind), std::string(e.value), engine->clock().frameCount()});
         };
         started = engine->scenes().start("Arena");
     }
-    ~Arena() { engine.reset(); }
+    ~Arena() { session.reset(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
@@ -82,11 +76,11 @@ public:
         return out;
     }
 
-    engine::Registry registry;
-    engine::Settings settings;
     DataFolder overlay;
-    std::unique_ptr<engine::SceneFiles> files;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::Session> session;
+    engine::Engine* engine = nullptr;
+    engine::SceneFiles* files = nullptr;
+    engine::Settings settings;  // a copy of the session's, for checking scenes
     std::vector<Heard> heard;
     bool started = false;
 };

@@ -10,40 +10,85 @@ namespace {
 using engine::BodyType;
 using test::Arena;
 
+/// How a controller sets its body, by the variants of its family: what the body is while the hero
+/// dashes and once the enemy is dead, where "rest" is the type the template gave it.
+enum class Variant { A, B, C, D, E, F, G };
+
+struct BodyRule {
+    bool kinematicInDash;   // false: the type stays as it rests
+    bool kinematicDead;     // false: the type stays as it rests
+    bool capsuleStaysDead;  // on, as a trigger; else switched off
+};
+
+// The variants' rules, A to G.
+constexpr BodyRule rules[] = {
+    {true, true, false},    // A
+    {true, true, true},     // B: dead, its capsule stays on as a trigger
+    {false, false, false},  // C: the body type is never changed
+    {false, false, true},   // D: never changed, and dead its capsule stays on as a trigger
+    {false, true, false},   // E: never changed while it lives; dead, kinematic
+    {true, true, false},    // F: also while its own dash lasts
+    {false, false, false},  // G: never changed
+};
+
+BodyRule rule(Variant v) { return rules[int(v)]; }
+
 struct Foe {
-    const char* use;     // the template
-    const char* script;  // its close attack
-    const char* trigger;
-    bool flinches;               // "Hurt" and a recoil when hit
-    bool keepsTrigger;           // dead, its capsule stays on as a kinematic trigger; else it goes off
-    bool bodyTurns = true;       // false: only its capsule turns trigger for a dash, and its body stays as it is
-    const char* shot = nullptr;  // the trigger of its attack from afar: it stands off, and the hero walks up
+    const char* use;    // the template
+    const char* close;  // the trigger of its close attack, if it has one
+    const char* shot;   // the trigger of its attack from afar, if it has one
+    Variant body;
+    bool flinches = true;          // "Hurt" when hit
+    float at = 4;                  // how far to the hero's right it is placed
+    bool hovers = false;           // its body rests kinematic
+    const char* script = nullptr;  // its close attack, whose blow is softened to 1 for the test
 };
 
+// The 23 regular enemies.
 const Foe foes[] = {
-    {"sword-skeleton", "SkeletonSwordFOV", "Attack", true, false},
-    {"ice-skeleton", "SkeletonIceFOV", "Attack", true, false},
-    {"berserker", "BerserkerFOV", "Attack", true, false},
-    {"big-zombie", "ZombieBigFOVMelee", "Attack", true, false},
-    {"big-zombie-2", "ZombieBig2FOVMelee", "Attack", true, false},
-    {"poison-zombie", "ZombiePoisonFOV", "Attack", true, true},
-    {"brute", "PlayerDetecter", "Attack", true, false},
-    {"cyclops", "CyclopsFOVClose", "CloseAttack", true, false, true, "RangedAttack"},
-    {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, false, true, "Attack"},
-    {"axe-skeleton", "SkeletonAxeFOVMelee", "Attack", false, true},
-    {"assassin", "AssassinFOV", "Attack", true, false},
-    {"assassin-2", "Assassin2FOV2", "Attack2", true, false},
-    {"darkness", "DarknessFOVMelee", "Attack", true, false},
-    {"minotaur", "MinotaurFOVMelee", "Attack", true, false},
-    {"shadow-demon", "ShadowDemonFOV", "Attack", true, false, false},
-    {"skeleton-2", "Skeleton2FOVMelee", "Attack", true, false},
-    {"skeleton-3", "Skeleton3FOVMelee", "Attack", true, false},
-    {"skeleton-4", "Skeleton4FOVMelee", "Attack", true, false},
+    {"brute", "Attack", nullptr, Variant::A, true, 4, false, "PlayerDetecter"},
+    {"archer", nullptr, "Attack", Variant::A, true, 4.4f},
+    {"skeleton-2", "Attack", nullptr, Variant::A, true, 4, false, "Skeleton2FOVMelee"},
+    {"skeleton-3", "Attack", nullptr, Variant::A, true, 4, false, "Skeleton3FOVMelee"},
+    {"skeleton-4", "Attack", nullptr, Variant::A, true, 4, false, "Skeleton4FOVMelee"},
+    {"axe-skeleton", "Attack", "Attack2", Variant::B, false, 4.4f, false, "SkeletonAxeFOVMelee"},
+    {"ice-skeleton", "Attack", nullptr, Variant::A, true, 4, false, "SkeletonIceFOV"},
+    {"sword-skeleton", "Attack", nullptr, Variant::A, true, 4, false, "SkeletonSwordFOV"},
+    {"big-zombie", "Attack", nullptr, Variant::A, true, 4, false, "ZombieBigFOVMelee"},
+    {"big-zombie-2", "Attack", nullptr, Variant::A, true, 4, false, "ZombieBig2FOVMelee"},
+    {"poison-zombie", "Attack", nullptr, Variant::B, true, 4, false, "ZombiePoisonFOV"},
+    {"minotaur", "Attack", nullptr, Variant::A, true, 4, false, "MinotaurFOVMelee"},
+    {"ghost", nullptr, "Attack", Variant::C, true, 4, true},
+    {"skull", nullptr, "Attack", Variant::D, true, 4, true},
+    {"imp", nullptr, "Attacking", Variant::A},
+    {"one-eyed", nullptr, "Attacking", Variant::E},
+    {"cyclops", "CloseAttack", "RangedAttack", Variant::A, true, 4, false, "CyclopsFOVClose"},
+    {"darkness", "Attack", nullptr, Variant::A, true, 4, false, "DarknessFOVMelee"},
+    {"berserker", "Attack", nullptr, Variant::A, true, 4, false, "BerserkerFOV"},
+    {"assassin", "Attack", nullptr, Variant::F, true, 4, false, "AssassinFOV"},
+    {"assassin-2", "Attack2", nullptr, Variant::A, true, 4, false, "Assassin2FOV2"},
+    {"goblin-mage", "Attack2", "Attack", Variant::A, true, 4, false, "GoblinMageFOVMelee"},
+    {"shadow-demon", "Attack", nullptr, Variant::G, true, 4, false, "ShadowDemonFOV"},
 };
 
-std::string placed(const Foe& foe, float x, float damage = 1) {
-    return "  - {use: " + std::string(foe.use) + ", name: Foe, position: [" + std::to_string(x) +
-           ", -1.6], components: {" + foe.script + ": {meleeDMG: " + std::to_string(damage) + "}}}\n";
+std::string placed(const char* use, const char* script, float x, float damage = 1) {
+    std::string line = "  - {use: " + std::string(use) + ", name: Foe, position: [" + std::to_string(x) + ", -1.6]";
+    if (script) line += ", components: {" + std::string(script) + ": {meleeDMG: " + std::to_string(damage) + "}}";
+    return line + "}\n";
+}
+
+/// Walks the hero up to the foe, for at most `seconds`.
+void walkUp(Arena& a, engine::Object& foe, double seconds) {
+    a.hold(1);
+    for (int i = 0; i < seconds * 60 && foe.position().x - a.heroObject().position().x > 0.8f; ++i) a.frames(1);
+    a.hold(0);
+}
+
+/// Waits, for at most `seconds`, until the hero has lost health.
+bool hurt(Arena& a, double seconds) {
+    const float full = a.hero().currentHealth;
+    for (int i = 0; i < seconds * 60 && a.hero().currentHealth == full; ++i) a.frames(1);
+    return a.hero().currentHealth < full;
 }
 
 /// Walks the hero up to the foe and strikes until it falls, for at most `seconds`.
@@ -62,61 +107,59 @@ void fight(Arena& a, game::EnemyHealth& eh, double seconds) {
     a.hold(0);
 }
 
-TEST(EnemyTemplates, EachClosesInStrikesTheHeroLetsADashThroughAndFallsToItsBlows) {
+TEST(EnemyTemplates, EachClosesInAttacksHurtsLetsADashThroughFallsToTheHerosBlowsAndGoes) {
     for (const Foe& foe : foes) {
         SCOPED_TRACE(foe.use);
-        Arena a(placed(foe, Arena::heroX + 4));
+        Arena a(placed(foe.use, foe.script, Arena::heroX + foe.at));
         ASSERT_TRUE(a.started);
         engine::Object& it = a.object("/Foe");
         auto& eh = *it.get<game::EnemyHealth>();
         auto& body = *it.get<engine::Body>();
         auto& capsule = *it.get<engine::CapsuleCollider>();
+        const BodyType rest = body.type;
+        EXPECT_EQ(rest, foe.hovers ? BodyType::kinematic : BodyType::dynamic);
+        const BodyRule expected = rule(foe.body);
 
-        // It walks toward the hero on its left and turns to face it.
+        // It makes for the hero on its left and turns to face it.
         const float start = it.position().x;
         a.run(1);
         EXPECT_LT(it.position().x, start - 0.5f);
         EXPECT_LT(it.localScale().x, 0);
 
-        // One that attacks from afar stands off and shoots; then the hero walks up to it.
+        // One that attacks from afar stands off and hurts the hero from there; then the hero walks up.
         if (foe.shot) {
-            const float full = a.hero().currentHealth;
-            for (int i = 0; i < 4 * 60 && a.hero().currentHealth == full; ++i) a.frames(1);
-            EXPECT_LT(a.hero().currentHealth, full);
+            EXPECT_TRUE(hurt(a, 4));
             EXPECT_GE(a.count("trigger", foe.shot), 1);
-            a.hold(1);
-            for (int i = 0; i < 3 * 60 && it.position().x - a.heroObject().position().x > 0.8f; ++i) a.frames(1);
-            a.hold(0);
+            walkUp(a, it, 3);
+        }
+        // One that fights close reaches the hero and strikes it.
+        if (foe.close) {
+            EXPECT_TRUE(hurt(a, 6));
+            EXPECT_GE(a.count("trigger", foe.close), 1);
         }
 
-        // It reaches the hero and strikes: the hero loses health.
-        const float full = a.hero().currentHealth;
-        for (int i = 0; i < 6 * 60 && a.hero().currentHealth == full; ++i) a.frames(1);
-        EXPECT_LT(a.hero().currentHealth, full);
-        EXPECT_GE(a.count("trigger", foe.trigger), 1);
-
-        // A dash passes through it: a kinematic trigger while the hero dashes, solid again after.
+        // A dash passes through it, and it is solid again after.
         a.run(0.7);  // past the hero's start-up freeze, and the foe's swing done
-        EXPECT_EQ(body.type, BodyType::dynamic);
+        EXPECT_EQ(body.type, rest);
         EXPECT_FALSE(capsule.trigger);
         a.tap("Fire8");
         a.frames(2);
         EXPECT_TRUE(a.hero().evade);
-        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
+        EXPECT_EQ(body.type, expected.kinematicInDash ? BodyType::kinematic : rest);
         EXPECT_TRUE(capsule.trigger);
         a.run(0.5);
         EXPECT_GT(a.heroObject().position().x, it.position().x);
-        EXPECT_EQ(body.type, BodyType::dynamic);
+        EXPECT_EQ(body.type, rest);
         EXPECT_FALSE(capsule.trigger);
 
         // Struck until it falls; then it is switched off.
-        fight(a, eh, 20);
+        fight(a, eh, 25);
         ASSERT_TRUE(eh.dead);
         EXPECT_EQ(a.count("trigger", "Hurt") > 0, foe.flinches);
         a.frames(2);
-        EXPECT_EQ(body.type, foe.bodyTurns ? BodyType::kinematic : BodyType::dynamic);
-        EXPECT_EQ(capsule.enabled(), foe.keepsTrigger);
-        EXPECT_TRUE(capsule.trigger || !foe.keepsTrigger);
+        EXPECT_EQ(body.type, expected.kinematicDead ? BodyType::kinematic : rest);
+        EXPECT_EQ(capsule.enabled(), expected.capsuleStaysDead);
+        EXPECT_TRUE(capsule.trigger || !expected.capsuleStaysDead);
         a.run(1.1);
         EXPECT_FALSE(it.activeSelf());
         EXPECT_FALSE(game::MorvelController::dead);
@@ -148,7 +191,7 @@ const Swing swings[] = {
 TEST(EnemyTemplates, EachSwingSoundsAtItsTimesAndStrikesItsBlows) {
     for (const Swing& swing : swings) {
         SCOPED_TRACE(swing.use);
-        Arena a(placed({swing.use, swing.script, swing.trigger, true, false}, Arena::heroX + 0.9f, 1.25f));
+        Arena a(placed(swing.use, swing.script, Arena::heroX + 0.9f, 1.25f));
         ASSERT_TRUE(a.started);
         const float full = a.hero().currentHealth;
         a.run(1.15);  // the first swing comes at once; the quickest next one after 1.2 s
@@ -172,30 +215,47 @@ TEST(EnemyTemplates, EachSwingSoundsAtItsTimesAndStrikesItsBlows) {
 struct Cancel {
     const char* use;
     const char* script;
-    bool calledOff;  // a hit on the enemy while its blow is pending stops it
+    const char* trigger;
+    bool calledOff;          // a hit on the enemy while its blow is pending stops it
+    const char* quiet = "";  // its attack from afar, left out so that only the close blow can hurt
+    bool blocks = false;     // it may raise its guard against the hero's strike, which stops the blow too
 };
 
 TEST(EnemyTemplates, AHitOnTheEnemyCallsItsPendingBlowOffExceptTheAxeSkeletons) {
-    for (const Cancel& c : {Cancel{"berserker", "BerserkerFOV", true}, Cancel{"big-zombie", "ZombieBigFOVMelee", true},
-                            Cancel{"axe-skeleton", "SkeletonAxeFOVMelee", false}}) {
+    const Cancel cases[] = {
+        {"sword-skeleton", "SkeletonSwordFOV", "Attack", true, "", true},
+        {"ice-skeleton", "SkeletonIceFOV", "Attack", true, "", true},
+        {"berserker", "BerserkerFOV", "Attack", true},
+        {"big-zombie", "ZombieBigFOVMelee", "Attack", true},
+        {"big-zombie-2", "ZombieBig2FOVMelee", "Attack", true},
+        {"poison-zombie", "ZombiePoisonFOV", "Attack", true},
+        {"brute", "PlayerDetecter", "Attack", true},
+        {"cyclops", "CyclopsFOVClose", "CloseAttack", true, "CyclopsFOVRanged"},
+        {"goblin-mage", "GoblinMageFOVMelee", "Attack2", true, "GoblinMageFOVRanged"},
+        {"axe-skeleton", "SkeletonAxeFOVMelee", "Attack", false, "SkeletonAxeFOVRanged"},
+    };
+    for (const Cancel& c : cases) {
         SCOPED_TRACE(c.use);
-        Arena a(placed({c.use, c.script, "Attack", true, false}, Arena::heroX + 0.9f));
+        std::string line = placed(c.use, c.script, Arena::heroX + 0.9f);
+        if (*c.quiet) line.replace(line.rfind("}}}"), 3, "}, " + std::string(c.quiet) + ": {enabled: false}}}");
+        Arena a(line);
         ASSERT_TRUE(a.started);
         const float full = a.hero().currentHealth;
-        // The foe swings at once; the hero's light attack hits it 0.2 s later, before the blow.
+        // The foe swings at once; the hero's light attack reaches it 0.2 s later, before the blow.
         a.frames(1);
-        ASSERT_EQ(a.count("trigger", "Attack"), 1);
+        ASSERT_EQ(a.count("trigger", c.trigger), 1);
         a.tap("Fire1");
         a.run(1.3);
-        EXPECT_GE(a.count("sound", "EnemyHit"), 1);
+        EXPECT_TRUE(c.blocks || a.count("sound", "EnemyHit") >= 1);
         EXPECT_EQ(a.hero().currentHealth < full, !c.calledOff);
     }
 }
 
 TEST(EnemyTemplates, TheAxeSkeletonsBlowLandsEvenWhenTheHeroKilledItMeanwhile) {
+    // Its fireballs and fire walls are left out, so that only the chop can hurt the hero.
     Arena a(
-        "  - {use: axe-skeleton, name: Foe, position: [-26.54, -1.6], components: {EnemyHealth: {currentHealth: "
-        "1}}}\n");
+        "  - {use: axe-skeleton, name: Foe, position: [-26.54, -1.6], components: {EnemyHealth: {currentHealth: 1},\n"
+        "     SkeletonAxeFOVRanged: {enabled: false}, SkeletonAxeSpell: {enabled: false}}}\n");
     ASSERT_TRUE(a.started);
     const float full = a.hero().currentHealth;
     a.frames(1);
@@ -204,6 +264,29 @@ TEST(EnemyTemplates, TheAxeSkeletonsBlowLandsEvenWhenTheHeroKilledItMeanwhile) {
     a.run(1);
     EXPECT_TRUE(a.object("/Foe").get<game::EnemyHealth>()->dead);
     EXPECT_LT(a.hero().currentHealth, full);
+}
+
+}  // namespace
+
+namespace {
+
+// The two that need no controller: the turret stands and shoots, the chaser flies at the hero and drains
+// it by touch. Both fall to the hero's blows and go.
+TEST(EnemyTemplates, TheTurretAndTheChaserHurtTheHeroFallToItsBlowsAndGo) {
+    for (const char* use : {"turret", "chaser"}) {
+        SCOPED_TRACE(use);
+        Arena a("  - {use: " + std::string(use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 3) +
+                ", -1.6]}\n");
+        ASSERT_TRUE(a.started);
+        engine::Object& it = a.object("/Foe");
+        auto& eh = *it.get<game::EnemyHealth>();
+        EXPECT_TRUE(hurt(a, 3));
+        fight(a, eh, 10);
+        ASSERT_TRUE(eh.dead);
+        a.run(1.1);
+        EXPECT_FALSE(it.activeSelf());
+        EXPECT_FALSE(game::MorvelController::dead);
+    }
 }
 
 }  // namespace

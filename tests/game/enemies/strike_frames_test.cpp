@@ -32,13 +32,15 @@ const Striker strikers[] = {
     {"skeleton-4",
      "EnemyHealth: {currentHealth: 4}, Skeleton4FOVMelee2: {meleeDMG: 0.1}",
      {"Enemies/Skeleton4:Heavy2"}},
-    {"axe-skeleton", "SkeletonAxeFOVMelee: {meleeDMG: 0.1}", {"Enemies/AxeSkeleton:Attack2"}},
+    // Those that also shoot keep their shots for this, so that every hurt is a blow.
+    {"axe-skeleton",
+     "SkeletonAxeFOVMelee: {meleeDMG: 0.1}, SkeletonAxeFOVRanged: {enabled: false}, SkeletonAxeSpell: {enabled: false}",
+     {"Enemies/AxeSkeleton:Attack2"}},
     {"big-zombie", "ZombieBigFOVMelee: {meleeDMG: 0.1}", {"Enemies/BigZombie:Attack2"}},
     {"big-zombie-2", "ZombieBig2FOVMelee: {meleeDMG: 0.1}", {"Enemies/BigZombie2:Attack2"}},
     {"poison-zombie", "ZombiePoisonFOV: {meleeDMG: 0.1}", {"Enemies/PoisonZombie:Attack2"}},
     {"brute", "PlayerDetecter: {meleeDMG: 0.1}", {"Enemies/Brute:Attack2"}},
     {"berserker", "BerserkerFOV: {meleeDMG: 0.1}", {"Enemies/Berserker:Attack2"}},
-    // Those that also shoot keep their shots for this, so that every hurt is a blow.
     {"cyclops", "CyclopsFOVClose: {meleeDMG: 0.1}, CyclopsFOVRanged: {enabled: false}", {"Enemies/Cyclops:Attack2"}},
     {"minotaur", "MinotaurFOVMelee: {meleeDMG: 0.1}", {"Enemies/Minotaur:Attack2"}},
     {"minotaur", "EnemyHealth: {currentHealth: 5}, MinotaurFOVMelee2: {meleeDMG: 0.1}", {"Enemies/Minotaur:Gore2"}},

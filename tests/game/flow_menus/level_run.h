@@ -10,12 +10,11 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
-#include "engine/registry.h"
 #include "engine/scene_files.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
-#include "game/registration.h"
 #include "support/data_folder.h"
+#include "support/game_session.h"
 
 namespace test {
 
@@ -24,16 +23,11 @@ namespace test {
 class LevelRun {
 public:
     LevelRun() {
-        game::registerAll(registry);
-        const std::string data = engine::findDataFolder("");
         overlay.write("scenes/.keep", "");
-        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data, overlay.path()});
-        std::vector<engine::Problem> problems;
-        files->readSettings(settings, problems);
-        engine = std::make_unique<engine::Engine>(settings, registry);
-        engine->animations().addFolder(data);
-        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
-        engine->scenes().use(*files);
+        session = openGame({overlay.path()});
+        engine = &session->engine();
+        files = &session->files();
+        settings = session->settings();
         engine->log().sink = [this](std::string_view line) { log.emplace_back(line); };
         engine->tracer = [this](const engine::TraceEvent& e) {
             if (e.kind == "load") loads.emplace_back(e.value);
@@ -41,7 +35,7 @@ public:
             if (e.kind == "trigger") triggers.emplace_back(e.value);
         };
     }
-    ~LevelRun() { engine.reset(); }
+    ~LevelRun() { session.reset(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
@@ -74,11 +68,11 @@ public:
         engine->input().keyUp("key:right");
     }
 
-    engine::Registry registry;
-    engine::Settings settings;
     DataFolder overlay;
-    std::unique_ptr<engine::SceneFiles> files;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::Session> session;
+    engine::Engine* engine = nullptr;
+    engine::SceneFiles* files = nullptr;
+    engine::Settings settings;  // a copy of the session's, for checking scenes
     std::vector<std::string> log, loads, sounds, triggers;
 };
 

@@ -1,10 +1,14 @@
 // Chests and coins, with the real hero: an opened chest keeps its state through a death past a
 // checkpoint and starts over in the level-start zone; coins add to the level's score.
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "engine/bodies.h"
 #include "engine/drawing.h"
+#include "engine/interface.h"
+#include "game/core/combat/enemy_health.h"
 #include "game/flow_menus/scores.h"
 #include "game/level_objects/chests.h"
 #include "game/level_objects/objects_stage.h"
@@ -135,6 +139,81 @@ TEST(Coins, APlacedCoinStaysTakenThroughADeathOnceItsKeyIsWritten) {
     run.dieAndComeBack();
     EXPECT_FALSE(run.get<engine::Sprite>("/Coin").enabled());
     EXPECT_FALSE(run.get<engine::CapsuleCollider>("/Coin").enabled());
+}
+
+TEST(Chests, TheCounterCountsItsOpenedChestsOnceTheLevelIsCompleteAndTheTallyShowsThem) {
+    ObjectsRun run;
+    // Two of its three chests stand opened, one of those switched off; a fourth is not its own.
+    run.levelAwayFromStart(R"(
+  - name: Chests
+    components:
+      ChestsManager: {nS: /Exit}
+    children:
+      - {use: chest, name: A, position: [-22, -1.1], components: {Chest: {chestNumber: testChestA}}}
+      - {use: chest, name: B, position: [-18, -1.1], components: {Chest: {chestNumber: testChestB}}}
+      - {use: chest, name: C, position: [-14, -1.1], active: false, components: {Chest: {chestNumber: testChestC}}}
+  - {use: chest, name: D, position: [-10, -1.1], components: {Chest: {chestNumber: testChestD}}}
+  - name: Tally
+    layer: Interface
+    components:
+      ScreenRect: {size: [120, 40]}
+      ScreenText: {text: "", fontSize: 24}
+      ChestComplet: {cM: /Chests, totalNumber: "3"}
+)");
+    for (const char* key : {"testChestA", "testChestC", "testChestD"}) run.prefs().setInt(key, 2);
+    run.prefs().setInt("testChestB", 1);
+    ASSERT_TRUE(run.begin());
+    run.frames(30);
+    EXPECT_EQ(run.get<engine::ScreenText>("/Tally").text, "0/3");
+
+    // The hero reaches the exit: the level is complete.
+    run.log.clear();
+    run.at("/Kit/Player").setPosition({28.5f, -1.1f, -1});
+    run.frames(5);
+    EXPECT_EQ(run.get<game::ChestsManager>("/Chests").totalChests, 1);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "1"), 1);  // counted once
+    EXPECT_EQ(run.get<engine::ScreenText>("/Tally").text, "1/3");
+}
+
+TEST(Coins, AnEnemyWithACoinSpawnerDropsTwoCoinsWhereItFell) {
+    ObjectsRun run;
+    run.levelAwayFromStart(R"(
+  - use: training-dummy
+    name: Dummy
+    position: [-20, -1]
+    components:
+      CoinSpawner: {eH: ., coin1: {template: coin}, coin2: {template: coin}, spawnPoint1: ./Drop}
+    children: [{name: Drop, position: [0, 0.5]}]
+)");
+    ASSERT_TRUE(run.begin());
+    run.frames(10);
+    EXPECT_TRUE(droppedCoins(run).empty());
+    run.get<game::EnemyHealth>("/Dummy").currentHealth = 0;
+    run.frames(1);
+    EXPECT_TRUE(run.get<game::EnemyHealth>("/Dummy").dead);
+    run.frames(1);
+    std::vector<engine::Object*> coins = droppedCoins(run);
+    ASSERT_EQ(coins.size(), 2u);
+    // Each a step apart within its scatter of 0.6 either way and 0.4 up.
+    for (engine::Object* coin : coins) {
+        EXPECT_LE(std::fabs(coin->position().x + 20), 0.6f);
+        EXPECT_GE(coin->position().y, -0.5f);
+        EXPECT_LE(coin->position().y, -0.1f);
+    }
+    run.frames(120);
+    EXPECT_EQ(droppedCoins(run).size(), 2u);  // once
+}
+
+TEST(HealOrbs, AnOrbTheHeroTouchesHealsItOnceAndGoes) {
+    ObjectsRun run;
+    run.levelAwayFromStart("  - {use: heal-orb, name: Orb, position: [-25, -1.1]}\n");
+    ASSERT_TRUE(run.begin());
+    run.mc().currentHealth = 12;
+    run.runRightTo(-24, {}, 2);
+    run.frames(2);
+    EXPECT_FLOAT_EQ(run.mc().currentHealth, 22);
+    EXPECT_EQ(run.heard("HP"), 1);
+    EXPECT_EQ(run.engine->find("/Orb"), nullptr);
 }
 
 }  // namespace

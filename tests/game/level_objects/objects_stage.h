@@ -68,6 +68,8 @@ public:
         EXPECT_EQ(loads, std::vector<std::string>{"Objects"});
         frames(3);
     }
+    /// A key held for one frame (`key` reads a level object's state key here).
+    void press(std::string_view source) { LevelRun::key(source); }
     /// An on-screen button held for one frame.
     void tap(std::string_view button) {
         engine->input().screen().set(button, 1);

@@ -9,14 +9,11 @@
 #include "engine/input.h"
 #include "engine/interface.h"
 #include "engine/preferences.h"
-#include "engine/registry.h"
-#include "engine/scene_files.h"
 #include "engine/scenes.h"
-#include "engine/settings.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/registration.h"
 #include "game/story/boss_dialogues.h"
 #include "support/data_folder.h"
+#include "support/game_session.h"
 
 namespace {
 
@@ -67,18 +64,11 @@ objects:
 class BossLevel : public ::testing::Test {
 protected:
     BossLevel() {
-        game::registerAll(registry);
         overlay.write("scenes/Boss Test.yaml", bossScene);
-        const std::string data = engine::findDataFolder("");
-        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data, overlay.path()});
-        std::vector<engine::Problem> problems;
-        EXPECT_TRUE(files->readSettings(settings, problems));
-        engine = std::make_unique<engine::Engine>(settings, registry);
-        engine->animations().addFolder(data);
-        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
-        engine->scenes().use(*files);
+        session = test::openGame({overlay.path()});
+        engine = &session->engine();
     }
-    ~BossLevel() override { engine.reset(); }
+    ~BossLevel() override { session.reset(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
@@ -111,15 +101,13 @@ protected:
         }
     }
 
-    engine::Registry registry;
-    engine::Settings settings;
     test::DataFolder overlay;
-    std::unique_ptr<engine::SceneFiles> files;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::Session> session;
+    engine::Engine* engine = nullptr;
 };
 
 TEST_F(BossLevel, ThePreFightDialoguePlaysOnceIsSkippedAfterADeathPastItsMarkerAndPlaysAgainFromTheLevelStart) {
-    EXPECT_TRUE(files->checkScene("Boss Test", settings, engine->resources()).empty());
+    EXPECT_TRUE(session->files().checkScene("Boss Test", session->settings(), engine->resources()).empty());
     ASSERT_TRUE(engine->scenes().start("Boss Test"));
     frames(30);
     EXPECT_EQ(key(), 1) << "the hero stands in the level-start zone";

@@ -158,6 +158,10 @@ private:
 
     engine::SpriteAnimation* anim = nullptr;
     engine::Body* rb = nullptr;
+    /// Where the hero stands in the scene when it rides nothing (the level kit), so that it goes back
+    /// there off a platform and paths such as "/Kit/Player" keep finding it.
+    engine::Object* home = nullptr;
+    void stepOffPlatform();
 
     bool freezeTimerStarted = false;
     bool deathLatch = false;

@@ -95,6 +95,7 @@ void MorvelController::started() {
     gm = findGameMaster(*this);
     rb = object().get<engine::Body>();
     anim = object().get<engine::SpriteAnimation>();
+    home = object().parent();
     camCoolDown = 1;
     slowed = false;
     evade = false;
@@ -299,10 +300,15 @@ void MorvelController::touchStarted(engine::Collider& other) {
     if (other.object().tag() == tags::PlatformMove) object().setParent(&other.object());
 }
 
+void MorvelController::stepOffPlatform() {
+    // A home removed meanwhile leaves the hero at the root.
+    object().setParent(home && !home->removed() ? home : nullptr);
+}
+
 void MorvelController::touching(engine::Collider& other) {
     if (other.object().tag() != tags::PlatformMove) return;
     if (wentDown("Jump")) {
-        object().setParent(nullptr);
+        stepOffPlatform();
         anim->setBool("Ground", false);
     } else {
         anim->setBool("Ground", true);
@@ -310,7 +316,7 @@ void MorvelController::touching(engine::Collider& other) {
 }
 
 void MorvelController::touchEnded(engine::Collider& other) {
-    if (other.object().tag() == tags::PlatformMove) object().setParent(nullptr);
+    if (other.object().tag() == tags::PlatformMove) stepOffPlatform();
 }
 
 }  // namespace game

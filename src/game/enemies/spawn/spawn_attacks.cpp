@@ -1,18 +1,142 @@
 #include "game/enemies/spawn/spawn_attacks.h"
 
+#include <utility>
+
+#include "engine/animation.h"
+#include "engine/object.h"
+#include "game/core/audio/sound_banks.h"
+#include "game/core/combat/enemy_health.h"
+#include "game/enemies/melee/melee_scripts.h"
+
 namespace game {
 
+using engine::Fields;
+
 namespace {
-void exposeFlags(engine::Fields& f, bool& aa, bool& stopChasing) {
+
+/// Schedules "Spawn1" to "SpawnN" of `spawner` as delayed calls: once scheduled, each places its clone
+/// when its delay has run out, whatever becomes of the enemy, unless its object is gone.
+template <class C, std::size_t N>
+void scheduleSpawns(C& spawner, const std::array<DelayedSpawn, N>& spawns) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (spawner.invoke(&C::template Spawn<I>, spawns[I].delay), ...); }
+    (std::make_index_sequence<N>{});
+}
+
+template <std::size_t N>
+void exposeSpawns(Fields& f, std::array<DelayedSpawn, N>& spawns, const DelayedSpawn::Names (&names)[N]) {
+    for (std::size_t i = 0; i < N; ++i) spawns[i].expose(f, names[i]);
+}
+
+}  // namespace
+
+void DelayedSpawn::expose(Fields& f, const Names& names) {
+    f.required(names.what, what);
+    f.required(names.at, at);
+    f(names.delay, delay);
+}
+
+void DelayedSpawn::place(const engine::Component& spawner) const { spawner.clone(*what, at->position()); }
+
+SpawnScript::SpawnScript(Shape shape) : RangedScript(shape.trigger), shape_(std::move(shape)) {
+    spawns_.resize(shape_.spawns.size());
+    pending_.resize(shape_.spawns.size());
+}
+
+void SpawnScript::expose(Fields& f) {
+    RangedScript::expose(f);
+    for (std::size_t i = 0; i < spawns_.size(); ++i) spawns_[i].expose(f, shape_.spawns[i]);
+}
+
+void SpawnScript::cancel() {
+    if (!halted()) return;
+    for (engine::Sequence& placing : pending_) placing.stop();
+    sound_.stop();
+}
+
+void SpawnScript::attack() {
+    if (shape_.sound) sound_ = soundLater();
+    for (std::size_t i = 0; i < spawns_.size(); ++i) pending_[i] = placeLater(i);
+}
+
+engine::Sequence SpawnScript::placeLater(std::size_t index) {
+    co_await engine::seconds(spawns_[index].delay);
+    spawns_[index].place(*this);
+}
+
+engine::Sequence SpawnScript::soundLater() {
+    const SwingSound sound = *shape_.sound;
+    co_await engine::seconds(sound.delay);
+    sound.play(sound.clip);
+}
+
+GhostFOV::GhostFOV()
+    : SpawnScript({.trigger = "Attack",
+                   .spawns = {{"spear1", "spawnPoint1", "spear1SpawnDelay"},
+                              {"spear2", "spawnPoint2", "spear2SpawnDelay"},
+                              {"spear3", "spawnPoint3", "spear3SpawnDelay"},
+                              {"spear4", "spawnPoint4", "spear4SpawnDelay"}}}) {}
+
+OneEyedFOV::OneEyedFOV()
+    : SpawnScript({.trigger = "Attacking",
+                   .spawns = {{"projectile1", "throwPoint", "projectile1SpawnDelay"},
+                              {"projectile2", "throwPoint2", "projectile2SpawnDelay"}},
+                   .sound = SwingSound{0.1, SoundManager2::PlaySound, "Spell1"}}) {}
+
+SkullFOV::SkullFOV()
+    : SpawnScript({.trigger = "Attack",
+                   .spawns = {{"gaz", "releasePoint", "gazSpawnDelay"}},
+                   .sound = SwingSound{0, SoundManager2::PlaySound, "Breath1"}}) {}
+
+void SkeletonAxeFOVRanged::expose(Fields& f) {
+    RangedScript::expose(f);
+    exposeSpawns(f, fireBalls,
+                 {{"fireBall1", "spawnPoint1", "fireBall1SpawnDelay"},
+                  {"fireBall2", "spawnPoint2", "fireBall2SpawnDelay"},
+                  {"fireBall3", "spawnPoint3", "fireBall3SpawnDelay"},
+                  {"fireBall4", "spawnPoint4", "fireBall4SpawnDelay"},
+                  {"fireBall5", "spawnPoint5", "fireBall5SpawnDelay"},
+                  {"fireBall6", "spawnPoint6", "fireBall6SpawnDelay"}});
+    f.required("sam", sam);
+    f.required("sas", sas);
+}
+
+// A hit does not halt it: only its death and its partners' locks do.
+bool SkeletonAxeFOVRanged::halted() const { return eh->dead || sam->aa || sas->aa; }
+
+void SkeletonAxeFOVRanged::attack() { scheduleSpawns(*this, fireBalls); }
+
+void SkeletonAxeSpell::expose(Fields& f) {
+    f("freeze", freeze);
+    f("insertFreeze", insertFreeze);
+    f.required("eh", eh);
+    exposeSpawns(f, fireWalls,
+                 {{"fireWall1", "spawnPoint1", "fireWall1SpawnDelay"},
+                  {"fireWall2", "spawnPoint2", "fireWall2SpawnDelay"},
+                  {"fireWall3", "spawnPoint3", "fireWall3SpawnDelay"},
+                  {"fireWall4", "spawnPoint4", "fireWall4SpawnDelay"}});
     f("aa", aa);
     f("stopChasing", stopChasing);
 }
-}  // namespace
 
-void GhostFOV::expose(engine::Fields& f) { exposeFlags(f, aa, stopChasing); }
-void OneEyedFOV::expose(engine::Fields& f) { exposeFlags(f, aa, stopChasing); }
-void SkullFOV::expose(engine::Fields& f) { exposeFlags(f, aa, stopChasing); }
-void SkeletonAxeFOVRanged::expose(engine::Fields& f) { exposeFlags(f, aa, stopChasing); }
-void SkeletonAxeSpell::expose(engine::Fields& f) { exposeFlags(f, aa, stopChasing); }
+void SkeletonAxeSpell::started() {
+    anim = object().get<engine::SpriteAnimation>();
+    aa = false;
+    stopChasing = false;
+}
+
+// No circle, no look at death or knock-back: the health alone casts it.
+void SkeletonAxeSpell::frame() {
+    if (freeze <= 0) aa = false;
+    stopChasing = false;
+    if (eh->currentHealth <= castAtHealth && !cast) {
+        cast = true;
+        aa = true;
+        stopChasing = true;
+        if (anim) anim->setTrigger("Attack3");
+        scheduleSpawns(*this, fireWalls);
+        freeze = insertFreeze;
+    }
+    freeze -= frameTime();
+}
 
 }  // namespace game

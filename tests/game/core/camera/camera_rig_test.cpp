@@ -168,6 +168,7 @@ TEST(CameraFollowers, EachGlidesToItsOwnPointOnlyWhileItsFlagIsUp) {
          [](test::Stage& s, Object& cam, Object& lock, bool*& flag) -> Component& {
              auto& f = s.add<CameraController2Plus>(cam);
              f.eS2 = &s.add<EnemySpawner2>(lock);
+             f.eS2->setEnabled(false);  // only its flag is wanted: the test raises and lowers it
              flag = &f.eS2->newPos2;
              return f;
          }},
@@ -216,6 +217,7 @@ TEST(CameraFollowers, ALockRemovedAfterLoweringItsFlagReadsAsLowered) {
     auto& follower = stage.add<CameraController2Plus>(camera);
     auto& lock = stage.place("Lock");
     follower.eS2 = &stage.add<EnemySpawner2>(lock);
+    follower.eS2->setEnabled(false);  // only its flag is wanted: the test raises and lowers it
     follower.Target2 = &stage.place("Point", {5, 0, 0});
     follower.FollowSpeed = follower.FollowSpeed2 = 3;
     follower.eS2->newPos2 = true;

@@ -7,41 +7,30 @@
 #include "engine/input.h"
 #include "engine/interface.h"
 #include "engine/preferences.h"
-#include "engine/registry.h"
 #include "engine/resources.h"
-#include "engine/scene_files.h"
 #include "engine/scenes.h"
-#include "engine/settings.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/attacks.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/checkpoints.h"
 #include "game/core/player/morvel_controller.h"
-#include "game/registration.h"
+#include "support/game_session.h"
 
 namespace {
 
 class Level10 : public ::testing::Test {
 protected:
     Level10() {
-        game::registerAll(registry);
-        const std::string data = engine::findDataFolder("");
-        files = std::make_unique<engine::SceneFiles>(registry, std::vector<std::string>{data});
-        std::vector<engine::Problem> problems;
-        EXPECT_TRUE(files->readSettings(settings, problems));
-        engine = std::make_unique<engine::Engine>(settings, registry);
         // The baked sprites and sounds, so that a name the art lacks plays or shows nothing, as in the game.
-        EXPECT_TRUE(engine->resources().loadCatalog(std::string(MORVEL_ASSETS) + "/catalog.txt"));
-        engine->animations().addFolder(data);
-        files->setAnimationLookup([this](std::string_view name) { return engine->animations().knows(name); });
-        engine->scenes().use(*files);
+        session = test::openGame({}, MORVEL_ASSETS);
+        engine = &session->engine();
         engine->log().sink = [this](std::string_view line) { log.emplace_back(line); };
         engine->tracer = [this](const engine::TraceEvent& e) {
             if (e.kind == "load") loads.emplace_back(e.value);
             if (e.kind == "sound") sounds.emplace_back(e.value);
         };
     }
-    ~Level10() override { engine.reset(); }
+    ~Level10() override { session.reset(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
@@ -73,10 +62,8 @@ protected:
         frames(1);
     }
 
-    engine::Registry registry;
-    engine::Settings settings;
-    std::unique_ptr<engine::SceneFiles> files;
-    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<app::Session> session;
+    engine::Engine* engine = nullptr;
     std::vector<std::string> log;
     std::vector<std::string> loads;
     std::vector<std::string> sounds;
