@@ -562,6 +562,9 @@ void Engine::remove(Object& object, double delay) {
         }
         m->removing_ = true;
     }
+    // Parts of the tree that were queued on their own now go with it, so nothing is freed twice.
+    std::erase_if(store_->removals,
+                  [&](const Object* queued) { return std::find(tree.begin(), tree.end(), queued) != tree.end(); });
     store_->removals.push_back(&object);
 }
 

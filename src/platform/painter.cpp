@@ -143,60 +143,71 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         return a->object().position().z > b->object().position().z;
     });
 
-    // Terrain first, under the figures: each solid cell a tile, by the name its legend gives.
-    for (const engine::Terrain* terrain : engine.all<engine::Terrain>()) {
-        const engine::Object::Affine transform = terrain->object().worldTransform();
-        const float side = terrain->cellSize;
-        for (std::size_t r = 0; r < terrain->rows.size(); ++r) {
-            const std::string& row = terrain->rows[r];
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                if (row[c] == ' ') continue;
-                const std::string* entry = nullptr;
-                for (const std::string& e : terrain->legend)
-                    if (!e.empty() && e[0] == row[c]) entry = &e;
-                if (!entry) continue;
-                const float x0 = float(c) * side, y0 = -float(r) * side;
-                const Vec2 corners[4] = {transform.apply({x0, y0}), transform.apply({x0 + side, y0}),
-                                         transform.apply({x0 + side, y0 - side}), transform.apply({x0, y0 - side})};
-                float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-                for (const Vec2& p : corners) {
-                    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-                    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-                }
-                if (!view.sees(minX, minY, maxX, maxY)) {
-                    ++counts_.outOfView;
-                    continue;
-                }
-                ++counts_.drawn;
-                const auto space = entry->find_first_not_of(' ', 1);
-                const SpriteArt* art = space == std::string::npos ? nullptr : artwork_.find(entry->substr(space));
-                const bool open = r == 0 || c >= terrain->rows[r - 1].size() || terrain->rows[r - 1][c] == ' ';
-                SDL_Vertex vertices[4];
-                for (int i = 0; i < 4; ++i) vertices[i] = {view.toPixels(corners[i]), sdlColor(terrainFace), {0, 0}};
-                const int order[6] = {0, 1, 2, 0, 2, 3};
-                if (art) {
-                    int tw = 1, th = 1;
-                    SDL_QueryTexture(art->texture, nullptr, nullptr, &tw, &th);
-                    const float u0 = float(art->cell.x) / float(tw), u1 = float(art->cell.x + art->cell.w) / float(tw);
-                    const float v0 = float(art->cell.y) / float(th), v1 = float(art->cell.y + art->cell.h) / float(th);
-                    vertices[0].tex_coord = {u0, v0}, vertices[1].tex_coord = {u1, v0};
-                    vertices[2].tex_coord = {u1, v1}, vertices[3].tex_coord = {u0, v1};
-                    for (SDL_Vertex& v : vertices) v.color = {255, 255, 255, 255};
-                    SDL_RenderGeometry(renderer_, art->texture, vertices, 4, order, 6);
-                    continue;
-                }
-                SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
-                // A lighter lip where the cell's top is open, so that ground reads as ground.
-                if (open) {
-                    const SDL_FPoint a = vertices[0].position, b = vertices[1].position;
-                    const float lip = std::max(1.0f, side * view.pixelsPerUnit / 8);
-                    fill({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), lip}, terrainEdge);
+    // Terrain lies over the backgrounds (sprites of negative sorting orders) and under everything else:
+    // each solid cell a tile, by the name its legend gives.
+    const auto drawTerrain = [&] {
+        for (const engine::Terrain* terrain : engine.all<engine::Terrain>()) {
+            const engine::Object::Affine transform = terrain->object().worldTransform();
+            const float side = terrain->cellSize;
+            for (std::size_t r = 0; r < terrain->rows.size(); ++r) {
+                const std::string& row = terrain->rows[r];
+                for (std::size_t c = 0; c < row.size(); ++c) {
+                    if (row[c] == ' ') continue;
+                    const std::string* entry = nullptr;
+                    for (const std::string& e : terrain->legend)
+                        if (!e.empty() && e[0] == row[c]) entry = &e;
+                    if (!entry) continue;
+                    const float x0 = float(c) * side, y0 = -float(r) * side;
+                    const Vec2 corners[4] = {transform.apply({x0, y0}), transform.apply({x0 + side, y0}),
+                                             transform.apply({x0 + side, y0 - side}), transform.apply({x0, y0 - side})};
+                    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+                    for (const Vec2& p : corners) {
+                        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                    }
+                    if (!view.sees(minX, minY, maxX, maxY)) {
+                        ++counts_.outOfView;
+                        continue;
+                    }
+                    ++counts_.drawn;
+                    const auto space = entry->find_first_not_of(' ', 1);
+                    const SpriteArt* art = space == std::string::npos ? nullptr : artwork_.find(entry->substr(space));
+                    const bool open = r == 0 || c >= terrain->rows[r - 1].size() || terrain->rows[r - 1][c] == ' ';
+                    SDL_Vertex vertices[4];
+                    for (int i = 0; i < 4; ++i)
+                        vertices[i] = {view.toPixels(corners[i]), sdlColor(terrainFace), {0, 0}};
+                    const int order[6] = {0, 1, 2, 0, 2, 3};
+                    if (art) {
+                        int tw = 1, th = 1;
+                        SDL_QueryTexture(art->texture, nullptr, nullptr, &tw, &th);
+                        const float u0 = float(art->cell.x) / float(tw),
+                                    u1 = float(art->cell.x + art->cell.w) / float(tw);
+                        const float v0 = float(art->cell.y) / float(th),
+                                    v1 = float(art->cell.y + art->cell.h) / float(th);
+                        vertices[0].tex_coord = {u0, v0}, vertices[1].tex_coord = {u1, v0};
+                        vertices[2].tex_coord = {u1, v1}, vertices[3].tex_coord = {u0, v1};
+                        for (SDL_Vertex& v : vertices) v.color = {255, 255, 255, 255};
+                        SDL_RenderGeometry(renderer_, art->texture, vertices, 4, order, 6);
+                        continue;
+                    }
+                    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, order, 6);
+                    // A lighter lip where the cell's top is open, so that ground reads as ground.
+                    if (open) {
+                        const SDL_FPoint a = vertices[0].position, b = vertices[1].position;
+                        const float lip = std::max(1.0f, side * view.pixelsPerUnit / 8);
+                        fill({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), lip}, terrainEdge);
+                    }
                 }
             }
         }
-    }
+    };
 
+    bool terrainDrawn = false;
     for (const engine::Sprite* sprite : sprites) {
+        if (!terrainDrawn && sprite->sortingOrder >= 0) {
+            drawTerrain();
+            terrainDrawn = true;
+        }
         const engine::Object& object = sprite->object();
         const SpriteArt* art = sprite->sprite.empty() ? nullptr : artwork_.find(sprite->sprite);
         float width = 1, height = 1, pivotX = 0.5f, pivotY = 0.5f;
@@ -251,6 +262,8 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
         SDL_Texture* texture = sprite->material.getFloat("_Threshold") > 1 ? art->white : art->texture;
         SDL_RenderGeometry(renderer_, texture, vertices, 4, order, 6);
     }
+
+    if (!terrainDrawn) drawTerrain();
 
     if (SDL_Texture* glow = artwork_.glow())
         for (const engine::Light* light : engine.all<engine::Light>()) {

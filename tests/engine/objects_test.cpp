@@ -90,6 +90,20 @@ TEST(Objects, ARemovedCloneThatRefersToItselfIsFreed) {
     EXPECT_EQ(stage.engine().objectCount(), before);
 }
 
+TEST(Objects, AChildAndItsParentRemovedInOneFrameAreEachFreedOnce) {
+    test::Stage stage;
+    stage.frames(1);
+    const auto before = stage.engine().objectCount();
+    auto& parent = stage.place("Enemy");
+    auto& child = stage.place("Spark", {}, &parent);
+    stage.place("Ember", {}, &child);
+    stage.frames(1);
+    stage.engine().remove(child);
+    stage.engine().remove(parent);
+    stage.frames(1);
+    EXPECT_EQ(stage.engine().objectCount(), before);
+}
+
 TEST(Objects, ANegativeXScaleMirrorsChildrenAndTheRightAxis) {
     test::Stage stage;
     auto& body = stage.place("Body", {2, 0});

@@ -201,8 +201,11 @@ Baked bakeAll(const Art& art, const std::string& out, const std::string& contact
         }
         // Doubled, so that single pixels can be seen.
         Image large(contact.width * 2, contact.height * 2);
-        for (int y = 0; y < large.height; ++y)
-            for (int lx = 0; lx < large.width; ++lx) large.set(lx, y, contact.at(lx / 2, y / 2));
+        for (int y = 0; y < contact.height; ++y) {
+            std::uint32_t* row = large.pixels.data() + std::size_t(2 * y) * std::size_t(large.width);
+            for (int x = 0; x < contact.width; ++x) row[2 * x] = row[2 * x + 1] = contact.at(x, y);
+            std::copy(row, row + large.width, row + large.width);
+        }
         if (!writeFile(contactSheet, encodePng(large))) throw SourceError("can't write " + contactSheet);
     }
     return baked;

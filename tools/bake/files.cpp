@@ -54,12 +54,17 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, colour with alpha, no interlace
     putChunk(out, "IHDR", header);
 
-    // Each row starts with its filter: 0, none, which pixel art with few colours packs well enough.
-    std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(image.height) * (std::size_t(image.width) * 4 + 1));
+    // Each row starts with its filter: 0, none, which pixel art with few colours packs well enough. The
+    // bytes are written in place: large backgrounds and the contact sheet hold millions of pixels.
+    std::vector<std::uint8_t> raw(std::size_t(image.height) * (std::size_t(image.width) * 4 + 1));
+    std::uint8_t* to = raw.data();
     for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < image.width; ++x) putBig32(raw, image.at(x, y));
+        *to++ = 0;
+        const std::uint32_t* row = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
+        for (int x = 0; x < image.width; ++x, to += 4) {
+            to[0] = std::uint8_t(row[x] >> 24), to[1] = std::uint8_t(row[x] >> 16);
+            to[2] = std::uint8_t(row[x] >> 8), to[3] = std::uint8_t(row[x]);
+        }
     }
     uLongf packedSize = compressBound(uLong(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
@@ -85,9 +90,14 @@ std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples, int sampl
     putLittle(out, 16, 2);
     putText(out, "data");
     putLittle(out, dataBytes, 4);
+    // The samples are written in place: the music runs to minutes of them.
+    const std::size_t header = out.size();
+    out.resize(header + samples.size() * 2);
+    std::uint8_t* to = out.data() + header;
     for (float s : samples) {
-        const long value = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        putLittle(out, std::uint32_t(std::int16_t(value)) & 0xffff, 2);
+        const auto value = std::uint16_t(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+        *to++ = std::uint8_t(value & 0xff);
+        *to++ = std::uint8_t(value >> 8);
     }
     return out;
 }
@@ -97,8 +107,8 @@ bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes, 
     std::error_code error;
     if (!always && fs::exists(path, error) && fs::file_size(path, error) == bytes.size()) {
         std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (old == bytes) return true;
+        std::vector<std::uint8_t> old(bytes.size());
+        if (in.read(reinterpret_cast<char*>(old.data()), std::streamsize(old.size())) && old == bytes) return true;
     }
     fs::create_directories(fs::path(path).parent_path(), error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace bake {
 
@@ -253,6 +254,18 @@ std::vector<Image> drawSheet(const SheetSource& sheet, const std::vector<SheetSo
             sheet.line.fail("like=" + sheet.like + " names no sheet that is drawn itself");
         drawn = &*it;
     }
+    // Each character's colour, its swap applied, looked up once for the whole sheet rather than per pixel.
+    std::array<std::uint32_t, 128> colourOf{};
+    std::array<bool, 128> known{};
+    for (const auto& [c, colour] : palette.colours) {
+        if (c < 0) continue;
+        char drawnAs = c;
+        if (const auto swap = sheet.swaps.find(c); swap != sheet.swaps.end()) drawnAs = swap->second;
+        const auto target = palette.colours.find(drawnAs);
+        if (target == palette.colours.end() || drawnAs < 0) continue;
+        colourOf[std::size_t(c)] = target->second;
+        known[std::size_t(c)] = true;
+    }
     std::vector<Image> out;
     for (const Frame& frame : drawn->frames) {
         Canvas canvas(drawn->cellWidth, drawn->cellHeight);
@@ -273,14 +286,15 @@ std::vector<Image> drawSheet(const SheetSource& sheet, const std::vector<SheetSo
         Image image(canvas.width, canvas.height);
         for (int y = 0; y < canvas.height; ++y)
             for (int x = 0; x < canvas.width; ++x) {
-                char c = canvas.at(x, y);
+                const char c = canvas.cells[std::size_t(y) * std::size_t(canvas.width) + std::size_t(x)];
                 if (c == '.') continue;
-                if (const auto swap = sheet.swaps.find(c); swap != sheet.swaps.end()) c = swap->second;
-                const auto colour = palette.colours.find(c);
-                if (colour == palette.colours.end())
-                    sheet.line.fail("frame " + frame.name + " uses colour '" + std::string(1, c) +
+                if (c < 0 || !known[std::size_t(c)]) {
+                    char drawnAs = c;
+                    if (const auto swap = sheet.swaps.find(c); swap != sheet.swaps.end()) drawnAs = swap->second;
+                    sheet.line.fail("frame " + frame.name + " uses colour '" + std::string(1, drawnAs) +
                                     "', which the palette lacks");
-                image.set(x, y, colour->second);
+                }
+                image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)] = colourOf[std::size_t(c)];
             }
         out.push_back(std::move(image));
     }

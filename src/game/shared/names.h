@@ -55,6 +55,10 @@ inline constexpr std::string_view ChangerBlue = "ChangerBlue";
 inline constexpr std::string_view ChangerRed = "ChangerRed";
 inline constexpr std::string_view ChangerPurple = "ChangerPurple";
 inline constexpr std::string_view ChangerTest = "ChangerTest";
+inline constexpr std::string_view ChangerBlack = "ChangerBlack";  // no pedestal: the first ending's final spot
+
+// The second ending's final spot.
+inline constexpr std::string_view EndArea = "EndArea";
 
 // Zones where the interact button shows.
 inline constexpr std::string_view DialogueTrigger = "DialogueTrigger";

@@ -12,7 +12,8 @@ engine::ClassWide<bool> VampireDialogue4::dialogueEnded2;
 
 namespace {
 bool dead(const engine::Ref<EnemyHealth>& eh) { return eh && eh->dead; }
-bool standing(const engine::Ref<EnemyHealth>& eh) { return eh && eh->currentHealth > 0; }
+// A fallen knight never stands again, not even for the moment a heal that was on its way lifts its health.
+bool standing(const engine::Ref<EnemyHealth>& eh) { return eh && !eh->dead && eh->currentHealth > 0; }
 template <class... Box>
 void switchOff(const engine::Ref<Box>&... boxes) {
     ((boxes ? boxes->setEnabled(false) : void()), ...);

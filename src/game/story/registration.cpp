@@ -5,14 +5,11 @@
 #include "game/story/dialogue_boxes.h"
 #include "game/story/epilogue.h"
 #include "game/story/once_only.h"
+#include "game/story/prologue.h"
 #include "game/story/speech_bubbles.h"
 
 namespace game {
 void registerStory(engine::Registry& registry) {
-    registry.add<EpilogueCam>("EpilogueCam");
-    registry.add<EpilogueCam2>("EpilogueCam2");
-    registry.add<Epilogue1>("Epilogue1");
-    registry.add<Epilogue2>("Epilogue2");
     // Typed dialogue boxes.
     registry.add<DialogueTest>("DialogueTest");
     registry.add<DialogueTest2>("DialogueTest2");
@@ -42,10 +39,17 @@ void registerStory(engine::Registry& registry) {
     registry.add<EnemyDialogue3>("EnemyDialogue3");
     registry.add<DialogueMarker>("DialogueMarker");
     registry.add<StartDialogueAppear>("StartDialogueAppear");
-    // The epilogue.
-    registry.add<EpilogueCam>("EpilogueCam");
-    registry.add<EpilogueCam2>("EpilogueCam2");
+    // The prologues.
+    registry.add<PrologueScene>("PrologueScene");
+    registry.add<PrologueScene2>("PrologueScene2");
+    registry.add<FunScene>("FunScene");
+    registry.add<PrologueCenimatic>("PrologueCenimatic");
+    // The endings.
     registry.add<Epilogue1>("Epilogue1");
     registry.add<Epilogue2>("Epilogue2");
+    registry.add<EpilogueCam>("EpilogueCam");
+    registry.add<EpilogueCam2>("EpilogueCam2");
+    registry.add<EpilogueFOV>("EpilogueFOV");
+    registry.add<EpilogueEnemy>("EpilogueEnemy");
 }
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "arena.h"
 #include "engine/bodies.h"
 #include "engine/physics.h"
+#include "game/core/camera/camera_rig.h"
 
 namespace {
 
@@ -286,6 +287,42 @@ TEST(EnemyTemplates, TheTurretAndTheChaserHurtTheHeroFallToItsBlowsAndGo) {
         a.run(1.1);
         EXPECT_FALSE(it.activeSelf());
         EXPECT_FALSE(game::MorvelController::dead);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The cyclops's stamp asks the camera for a 0.15 s shake at its swing and starts it at the blow's time,
+// 0.4 s later; a hit on the cyclops meanwhile calls the shake off with the blow.
+TEST(EnemyTemplates, TheCyclopsStampShakesTheCameraAtItsBlowUnlessItIsHitMeanwhile) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck before the blow" : "left alone");
+        std::string line = placed("cyclops", "CyclopsFOVClose", Arena::heroX + 0.9f);
+        line.replace(line.rfind("}}}"), 3, "}, CyclopsFOVRanged: {enabled: false}}}");
+        Arena a(line);
+        ASSERT_TRUE(a.started);
+        auto& rig = *a.object("/Kit/Camera").get<game::CameraController2>();
+        const float full = a.hero().currentHealth;
+        a.frames(1);
+        ASSERT_EQ(a.framesOf("trigger", "CloseAttack"), std::vector<std::uint64_t>{1});
+        EXPECT_FLOAT_EQ(rig.insertShakeDuration, 0.15f);
+        if (struck) a.tap("Fire1");
+        // The frames in which a shake started: the time left of it rose.
+        std::vector<std::uint64_t> rose;
+        for (float before = rig.shakeDuration; a.engine->clock().frameCount() < 40; before = rig.shakeDuration) {
+            a.frames(1);
+            if (rig.shakeDuration > std::max(before, 0.0f)) rose.push_back(a.engine->clock().frameCount());
+        }
+        if (struck) {
+            // Only the shake of the hero's accepted hit.
+            EXPECT_EQ(rose.size(), 1u);
+            EXPECT_LT(rose.front(), 25u);
+        } else {
+            EXPECT_EQ(rose, std::vector<std::uint64_t>{25});
+        }
+        EXPECT_EQ(a.hero().currentHealth < full, !struck);
     }
 }
 

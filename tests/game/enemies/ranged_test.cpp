@@ -220,3 +220,27 @@ TEST(RangedAttacks, TheArcherShootsInTheFrameTheHeroComesInReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// Close to the hero, both of the goblin mage's attacks are ready at once. The staff blow, which runs
+// first, swings; the spell shot waits until the blow's 0.9 s lock has fallen, and the next staff blow,
+// ready 1.6 s after the first, waits in turn for the shot's 0.8 s lock.
+TEST(RangedAttacks, TheGoblinMagesShotAndStaffBlowEachWaitForTheOthersLock) {
+    Arena a(placed("goblin-mage", Arena::heroX + 0.9f));
+    ASSERT_TRUE(a.started);
+    a.run(2.5);
+    const auto staff = a.framesOf("trigger", "Attack2"), shot = a.framesOf("trigger", "Attack");
+    ASSERT_EQ(staff.size(), 2u);
+    ASSERT_EQ(shot.size(), 1u);
+    EXPECT_EQ(staff[0], 1u);
+    // A lock falls at the start of the first cycle after its time has run down in whole frames, which
+    // single-precision frame times may put one frame later; the staff blow sees the shot's lock fall a
+    // frame late, since it runs before the shot in each frame.
+    EXPECT_GE(shot[0], 1u + 55);
+    EXPECT_LE(shot[0], 1u + 56);
+    EXPECT_GE(staff[1], shot[0] + 49);
+    EXPECT_LE(staff[1], shot[0] + 51);
+}
+
+}  // namespace

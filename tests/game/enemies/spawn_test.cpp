@@ -112,6 +112,36 @@ TEST(SpawnAttacks, EachAttackPlacesItsClonesAtTheirPointsAfterTheirDelaysWithIts
     }
 }
 
+// Due in the same frame, what an attack started first comes first: the one-eyed starts its bolts before
+// its "Spell1", the skull its "Breath1" before its cloud.
+TEST(SpawnAttacks, WhatFallsDueTogetherComesInTheOrderTheAttackStartedIt) {
+    struct Together {
+        const char* use;
+        std::string components;
+        const char* clone;
+        const char* sound;
+        bool cloneFirst;
+    };
+    for (const Together& t : {Together{"one-eyed", "OneEyedFOV: {projectile1SpawnDelay: 0.1}", "Bolt", "Spell1", true},
+                              Together{"skull", "SkullFOV: {gazSpawnDelay: 0}", "PoisonCloud", "Breath1", false}}) {
+        SCOPED_TRACE(t.use);
+        Arena a(placed(t.use, Arena::heroX + 1, t.components));
+        ASSERT_TRUE(a.started);
+        int soundsHeard = 0, cloneStoodAtTheSound = 0;
+        const auto heard = a.engine->tracer;
+        a.engine->tracer = [&](const engine::TraceEvent& e) {
+            heard(e);
+            if (e.kind != "sound" || e.value != t.sound) return;
+            ++soundsHeard;
+            for (engine::Object* root : a.engine->roots())
+                if (root->name() == t.clone) ++cloneStoodAtTheSound;
+        };
+        a.frames(10);
+        ASSERT_EQ(soundsHeard, 1);
+        EXPECT_EQ(cloneStoodAtTheSound, t.cloneFirst ? 1 : 0);
+    }
+}
+
 struct Interrupted {
     const char* use;
     std::string components;

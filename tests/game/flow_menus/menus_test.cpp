@@ -64,9 +64,9 @@ TEST(Menus, FromAnEmptyStoreThroughTheMenusIntoTheFirstLevelAndBackWithItsLockAn
     EXPECT_NEAR(run.at("/Sounds/Music").get<engine::SoundSource>()->volume, 0, 1e-4);
     waitForLoad(run, "Prologue 1");
 
-    // The prologue's card leads into the first level, played to its exit.
+    // The prologue plays by itself and leads into the first level, played to its exit.
     run.loads.clear();
-    run.key("key:return");
+    for (int i = 0; i < 25 * 60 && run.loads.empty(); ++i) run.frames(1);
     ASSERT_EQ(run.loads, std::vector<std::string>{"Level 1-0"});
     run.frames(30);
     run.runRightTo(-20);
@@ -180,15 +180,18 @@ TEST(Menus, TheFinalChapterStartsItsPrologueBehindTheOverlay) {
     run.engine->interface().click(run.at("/Menus/Chapters/V"));  // hidden while its lock is shut
     run.frames(1);
     EXPECT_FALSE(finalChapter->finalChapter);  // a hidden button takes no click
-    run.at("/Menus/Chapters/V").setActive(true);
+    // With its lock open and the best scores at its threshold, the chapter shows in the menu.
+    run.engine->prefs().setInt("Chapter5lock", 2);
+    run.engine->prefs().setInt("1-0", 2000);
+    ASSERT_TRUE(run.engine->scenes().start("Main Menu"));
+    run.frames(3);
+    ASSERT_TRUE(run.active("/Menus/Chapters/V"));
+    finalChapter = run.at("/Menus/Chapters/V").get<game::SceneSelectAll>();
     run.engine->interface().click(run.at("/Menus/Chapters/V"));
     run.frames(2);
     EXPECT_TRUE(finalChapter->finalChapter);
     EXPECT_TRUE(run.at("/Loading").get<engine::SpriteAnimation>()->inState("Loading"));
-    run.loads.clear();
-    run.frames(4 * 60);
-    // The final chapter's prologue is not written yet: the menu stays, and the log says why.
-    EXPECT_EQ(run.engine->scenes().current(), "Main Menu");
+    waitForLoad(run, "Prologue 5");
 }
 
 TEST(Menus, EachLaterChaptersLevelSelectOpensAnEntryByItsLockAndLoadsItsLevelOrBoss) {

@@ -195,8 +195,9 @@ TEST(SettingsPanel, EachSliderChangesOnlyWhatItNames) {
     LevelRun run;
     openSettings(run);
     game::SoundManagerMenu::PlaySound("Click1");
+    const std::string music = run.at("/Sounds/Music").get<engine::SoundSource>()->clip;
     const float clickAtFull = heard(run, "MP3/Game/Click1");
-    const float musicAtFull = heard(run, "MP3/Music/Forest");
+    const float musicAtFull = heard(run, music);
     ASSERT_GT(clickAtFull, 0);
     ASSERT_GT(musicAtFull, 0);
 
@@ -204,10 +205,10 @@ TEST(SettingsPanel, EachSliderChangesOnlyWhatItNames) {
     run.at("/Menus/Settings/Sounds").get<engine::Slider>()->setValue(-20);
     game::SoundManagerMenu::PlaySound("Click1");
     EXPECT_NEAR(heard(run, "MP3/Game/Click1"), clickAtFull / 10, clickAtFull * 1e-3);
-    EXPECT_FLOAT_EQ(heard(run, "MP3/Music/Forest"), musicAtFull);
+    EXPECT_FLOAT_EQ(heard(run, music), musicAtFull);
 
     run.at("/Menus/Settings/Music").get<engine::Slider>()->setValue(-20);
-    EXPECT_NEAR(heard(run, "MP3/Music/Forest"), musicAtFull / 10, musicAtFull * 1e-3);
+    EXPECT_NEAR(heard(run, music), musicAtFull / 10, musicAtFull * 1e-3);
 }
 
 }  // namespace

@@ -71,6 +71,36 @@ TEST(Chests, AChestOpensDropsThreeCoinsAndStaysOpenedThroughADeathPastACheckpoin
     EXPECT_FALSE(chestInSight(run));
 }
 
+TEST(Chests, EachDropIsOneOfTheSevenTemplatesWithEqualChance) {
+    ObjectsRun run;
+    std::string prefabs;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string n = std::to_string(i);
+        run.overlay.write("templates/drop-" + n + ".yaml", "name: Drop" + n + "\n");
+        prefabs += ", Prefab" + n + ": {template: drop-" + n + "}";
+    }
+    run.levelAwayFromStart(
+        "  - {use: chest, name: Chest, position: [-10, -1.1], components: {Chest: {chestNumber: testChest" + prefabs +
+        "}}}\n");
+    ASSERT_TRUE(run.begin());
+    auto& chest = run.get<game::Chest>("/Chest");
+    for (int i = 0; i < 700 / 3 + 1; ++i) chest.Loot(), chest.Loot2(), chest.Loot3();
+    int total = 0;
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = "Drop" + std::to_string(i);
+        int drops = 0;
+        for (engine::Object* o : run.engine->roots()) {
+            if (o->name() != name) continue;
+            ++drops;
+            EXPECT_EQ(o->position().xy(), run.at("/Chest/Drop").position().xy());
+        }
+        EXPECT_GT(drops, 70) << name;  // 100 expected
+        EXPECT_LT(drops, 130) << name;
+        total += drops;
+    }
+    EXPECT_EQ(total, 702);
+}
+
 TEST(Chests, AnOpenedChestCanBeOpenedAgainRightAfterAReload) {
     ObjectsRun run;
     run.levelAwayFromStart(chestAtCheckpoint);
@@ -139,6 +169,38 @@ TEST(Coins, APlacedCoinStaysTakenThroughADeathOnceItsKeyIsWritten) {
     run.dieAndComeBack();
     EXPECT_FALSE(run.get<engine::Sprite>("/Coin").enabled());
     EXPECT_FALSE(run.get<engine::CapsuleCollider>("/Coin").enabled());
+}
+
+TEST(Coins, APlacedCoinTakenJustBeforeADeathIsBackAfterIt) {
+    ObjectsRun run;
+    run.levelAwayFromStart(std::string(chestAtCheckpoint) +
+                           "  - {use: placed-coin, name: Coin, position: [-20, -1.1],"
+                           " components: {Coin2: {coinNumber: testCoin}}}\n");
+    run.prefs().setInt("testCoin", 1);
+    ASSERT_TRUE(run.begin());
+    run.runRightTo(-20.2f);
+    run.frames(2);
+    EXPECT_EQ(run.heard("Coin"), 1);
+    // Dead and back within 1.35 s of the pickup: the key was never written.
+    run.dieAndComeBack();
+    EXPECT_EQ(run.key("testCoin"), 1);
+    EXPECT_TRUE(run.get<engine::Sprite>("/Coin").enabled());
+    EXPECT_TRUE(run.get<engine::CapsuleCollider>("/Coin").enabled());
+}
+
+TEST(Coins, TheLevelStartPutsATakenPlacedCoinBackOncePerLoad) {
+    ObjectsRun run;
+    run.level(
+        "  - {use: placed-coin, name: Coin, position: [-10, -1.1], components: {Coin2: {coinNumber: testCoin}}}\n");
+    run.prefs().setInt("testCoin", 2);
+    ASSERT_TRUE(run.begin());
+    EXPECT_EQ(run.key("testCoin"), 1);
+    EXPECT_EQ(run.get<game::Coin2>("/Coin").coinState, 1);
+    EXPECT_TRUE(run.get<engine::Sprite>("/Coin").enabled());
+    // Written once: still in the level-start zone, a key written since stands.
+    run.prefs().setInt("testCoin", 2);
+    run.frames(5);
+    EXPECT_EQ(run.key("testCoin"), 2);
 }
 
 TEST(Chests, TheCounterCountsItsOpenedChestsOnceTheLevelIsCompleteAndTheTallyShowsThem) {

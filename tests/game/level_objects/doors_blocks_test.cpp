@@ -90,6 +90,10 @@ TEST(PushBlocks, AGoalBlockJumpsToItsSecondPlaceOnceAndStaysThereThroughADeath) 
     ASSERT_EQ(run.key("testBlock"), 2);
     EXPECT_NEAR(block.position().x, -15, 0.05f);
     EXPECT_EQ(run.get<game::BlockState>("/Block").boxState, 2);
+    // Moved off its second place, it is not put back there in this load.
+    block.setPosition({-17, -1.12f, 0});
+    run.frames(5);
+    EXPECT_NEAR(block.position().x, -17, 0.5f);  // give or take the slide it was moving in
 
     // Past the checkpoint a death keeps it there from the first frame.
     run.dieAndComeBack();
@@ -119,6 +123,36 @@ TEST(PushBlocks, ABlockThatEntersABlockChangerSetsFast) {
     EXPECT_LT(x, -23.5f + 0.1f + 0.48f);
     run.holdRight(1);
     EXPECT_FLOAT_EQ(run.at("/Block").position().x, x);
+}
+
+TEST(Doors, APressureZoneHoldsItsDoorOpenWhileTheHeroOrABlockStaysInItAndTheIconsFollow) {
+    ObjectsRun run;
+    // The hero runs through one zone; a block rests in the other.
+    run.levelAwayFromStart(R"(
+  - {use: pressure-zone, name: Zone, position: [-24, -1.1], components: {DoorBoxTrigger: {dA: /Door}}}
+  - {use: door, name: Door, position: [10, -0.1]}
+  - {use: door-icons, name: Icons, components: {DoorsUI: {dA: /Door}}}
+  - {use: pressure-zone, name: BlockZone, position: [-5, -1.1], components: {DoorBoxTrigger: {dA: /Door2}}}
+  - {use: push-block, name: Block, position: [-5, -1.12]}
+  - {use: door, name: Door2, position: [14, -0.1]}
+)");
+    ASSERT_TRUE(run.begin());
+    EXPECT_FALSE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_TRUE(run.active("/Icons/Closed"));
+    EXPECT_FALSE(run.active("/Icons/Open"));
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door2").trigger);
+
+    run.runRightTo(-24);
+    run.frames(1);
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_FALSE(run.active("/Icons/Closed"));
+    EXPECT_TRUE(run.active("/Icons/Open"));
+    run.runRightTo(-21);
+    run.frames(1);
+    EXPECT_FALSE(run.get<game::DoorAnim>("/Door").trigger);
+    EXPECT_TRUE(run.active("/Icons/Closed"));
+    EXPECT_FALSE(run.active("/Icons/Open"));
+    EXPECT_TRUE(run.get<game::DoorAnim>("/Door2").trigger);
 }
 
 TEST(Doors, AShutDoorStopsADashAndAnOpenOnePassesIt) {

@@ -156,6 +156,29 @@ TEST(MovingPlatforms, APausingPlatformRunsItsFirstLegAtTheScenesSpeedAndEveryLat
     }
 }
 
+TEST(MovingPlatforms, AnEndReachedWithinTwoSecondsOfAPauseTurnsItWithoutOne) {
+    for (const Ride& ride : {rides[0], rides[1], rides[3], rides[4]}) {
+        SCOPED_TRACE(ride.kind);
+        PlatformRun run;
+        // Legs of 0.7 s at 2: the low end comes 1.7 s after the pause at the high end began, the high
+        // end again 2.4 s after it.
+        run.levelAwayFromStart(platformAt(ride, -20, 0, 5, 1.4f));
+        ASSERT_TRUE(run.begin());
+        run.lift = &run.at("/Lift");
+        run.run();
+        auto& mover = *run.lift->get<game::PingPongPlatform>();
+        std::vector<int> pauses;  // the frames in which a pause began
+        float speed = mover.moveSpeed;
+        for (int i = 0; i < 300; ++i) {
+            run.frames(1);
+            if (mover.moveSpeed == 0 && speed != 0) pauses.push_back(i);
+            speed = mover.moveSpeed;
+        }
+        ASSERT_GE(pauses.size(), 2u);
+        EXPECT_NEAR(pauses[1] - pauses[0], 60 + 2 * 42, 3);
+    }
+}
+
 TEST(MovingPlatforms, ItsLeverStopsItWhereItIsAndItGoesOnTheSameWayThroughADeath) {
     PlatformRun run;
     run.levelAwayFromStart(platformAt(rides[0], -20, 0, 2, 3) +
@@ -230,6 +253,24 @@ TEST(MovingPlatforms, TheHeroRunsAtSevenOnARunningPlatformUntilItLeavesItsZone) 
     run.frames(60);
     EXPECT_EQ(run.heroObject->parent(), run.lift);
     EXPECT_FLOAT_EQ(run.hero().insertMaxSpeed, 7);
+}
+
+TEST(MovingPlatforms, AnythingRestingOnAStoppedLeverPlatformSetsTheHerosBaseSpeedBack) {
+    struct Case {
+        Ride ride;
+        float speed;  // the hero's base speed after a crate rests in its zone
+    };
+    for (const Case& c : {Case{rides[0], 3.8f}, Case{rides[1], 3.8f}, Case{rides[2], 5}, Case{rides[3], 5}}) {
+        SCOPED_TRACE(c.ride.kind);
+        PlatformRun run;
+        run.levelAwayFromStart(
+            platformAt(c.ride, -10, 0, 0) +
+            "  - {name: Crate, position: [-10, 0.3], components: {BoxCollider: {size: [0.5, 0.5]}}}\n");
+        ASSERT_TRUE(run.begin());
+        run.mc().insertMaxSpeed = 5;
+        run.frames(2);
+        EXPECT_FLOAT_EQ(run.mc().insertMaxSpeed, c.speed);
+    }
 }
 
 TEST(MovingPlatforms, TheSwitchStartsBothPlatformsIfOneStandsAndHearsOnlyTheDevice) {

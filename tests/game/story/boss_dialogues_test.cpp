@@ -25,9 +25,15 @@ void fall(EnemyHealth& eh) {
     eh.dead = true;
 }
 
-TEST(VampireDialogue, SpeaksInTheBossZoneWaitsWhileTheHeroIsAwayAndAtItsCloseLetsTheFightBegin) {
+/// The two pre-fight dialogues, the second knight's being the same kind of box.
+template <class Box>
+class PreFight : public ::testing::Test {};
+using PreFightBoxes = ::testing::Types<VampireDialogue, VampireDialogue0>;
+TYPED_TEST_SUITE(PreFight, PreFightBoxes);
+
+TYPED_TEST(PreFight, SpeaksInTheBossZoneWaitsWhileTheHeroIsAwayAndAtItsCloseLetsTheFightBegin) {
     StoryStage s;
-    auto& b = s.box<VampireDialogue>({"Ho", "Come"}, false);
+    auto& b = s.box<TypeParam>({"Ho", "Come"}, false);
     b.rc = s.mc;
     b.dialogueTrigger = &b.object();
     s.begin();
@@ -53,7 +59,7 @@ TEST(VampireDialogue, SpeaksInTheBossZoneWaitsWhileTheHeroIsAwayAndAtItsCloseLet
     EXPECT_FALSE(StoryStage::open(b));
     EXPECT_FALSE(s.mc->dialogue);
     EXPECT_TRUE(b.firstDialogueEnded);
-    EXPECT_FALSE(b.object().get<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(b.object().template get<engine::BoxCollider>()->enabled());
     s.run(2);
     EXPECT_TRUE(b.firstDialogueEnded);
     EXPECT_FALSE(StoryStage::open(b));
@@ -255,6 +261,11 @@ TEST(EnemyDialogue2, SpeaksOnlyOnceItsEnemyIsNearlyBeatenAndWaitsWhileTheHeroIsA
     s.frames(2);
     s.run(1.05);
     EXPECT_EQ(StoryStage::text(b), "N");
+    s.typed(b, "No");
+    s.run(1.95);
+    EXPECT_TRUE(StoryStage::open(b));
+    s.run(0.1);
+    EXPECT_FALSE(StoryStage::open(b)) << "the last sentence stays twice as long, then the bubble closes";
 }
 
 TEST(TypedDialogue, ABoxWithNoSentencesIsRefusedWhenTheSceneIsChecked) {

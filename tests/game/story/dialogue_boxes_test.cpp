@@ -259,6 +259,13 @@ TEST(DialogueTest5, TurnsOnePageOnlyWhileTheHeroIsNearAndThenShowsWhatItKeptBack
     s.run(10);
     EXPECT_EQ(StoryStage::text(b), "There") << "the second page stays";
     EXPECT_TRUE(StoryStage::open(b));
+
+    StoryStage s2;
+    auto& one = s2.box<DialogueTest5>({"Look"});
+    s2.begin();
+    s2.typed(one, "Look");
+    s2.run(2.05);
+    EXPECT_FALSE(StoryStage::open(one)) << "one sentence: its timed advance closes it";
 }
 
 TEST(BossDialogue, OnlyTheOnScreenButtonStartsAndTurnsItEachPressIsLoggedAndItRunsOnce) {

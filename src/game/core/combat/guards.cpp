@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics.h"
-#include "game/bosses/knight_skills.h"
+#include "game/bosses/knights/knight_skills.h"
 #include "game/core/audio/sound_banks.h"
 #include "game/core/combat/attacks.h"
 #include "game/core/combat/enemy_health.h"

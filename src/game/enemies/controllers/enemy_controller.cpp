@@ -36,14 +36,14 @@ void EnemyController::started() {
 
 void EnemyController::frame() {
     if (knockedBack()) return;
-    if (anim) anim->setBool("Walking", false);
+    if (anim && walks()) anim->setBool("Walking", false);
 
     const engine::Vec2 centre = chasePos->position().xy();
     const std::size_t found = physics().overlapBox(centre, {chaseRangeX, chaseRangeY}, 0, whatIsEnemy).size();
     // One step per collider found: two colliders of the hero in the box walk twice as far.
     for (std::size_t i = 0; i < found; ++i) {
         if (chaseHeld()) return;
-        walk();
+        if (walks()) walk();
     }
     frameTurn();
 }
@@ -61,11 +61,22 @@ bool EnemyController::knockedBack() {
     return false;
 }
 
+void walkToward(engine::Object& self, float targetX, float step) {
+    engine::Vec3 at = self.position();
+    at.x = std::abs(targetX - at.x) <= step ? targetX : at.x + (targetX > at.x ? step : -step);
+    self.setPosition(at);
+}
+
+void faceToward(engine::Object& self, float targetX, float x, float y) {
+    const float ownX = self.position().x;
+    if (targetX > ownX)
+        self.setLocalScale({x, y, 0});
+    else if (targetX < ownX)
+        self.setLocalScale({-x, y, 0});
+}
+
 void EnemyController::walk() {
-    engine::Vec3 at = object().position();
-    const float heroX = player->position().x, step = speed * frameTime();
-    at.x = std::abs(heroX - at.x) <= step ? heroX : at.x + (heroX > at.x ? step : -step);
-    object().setPosition(at);
+    walkToward(object(), player->position().x, speed * frameTime());
     if (anim) anim->setBool("Walking", true);
 }
 
@@ -73,13 +84,7 @@ void EnemyController::frameTurn() {
     if (!facingHeld()) turn();
 }
 
-void EnemyController::turn() {
-    const float heroX = player->position().x, ownX = object().position().x;
-    if (heroX > ownX)
-        object().setLocalScale({x, y, 0});
-    else if (heroX < ownX)
-        object().setLocalScale({-x, y, 0});
-}
+void EnemyController::turn() { faceToward(object(), player->position().x, x, y); }
 
 void EnemyController::physicsStep() {
     if (eh->dead) return kinematicWithoutCapsule();

@@ -15,6 +15,11 @@ namespace game {
 class EnemyHealth;
 class MorvelController;
 
+/// Moves `self` along x toward `targetX` by at most `step`, stopping on it.
+void walkToward(engine::Object& self, float targetX, float step);
+/// Faces `targetX`: the scale (x, y, 0) toward the right, (-x, y, 0) toward the left, unchanged above it.
+void faceToward(engine::Object& self, float targetX, float x, float y);
+
 /// How a controller spells its references to the hero and to the enemy's health.
 struct ControllerSpelling {
     const char* hero = "rc";
@@ -60,6 +65,9 @@ protected:
     virtual bool facingHeld() const { return false; }
     /// The frame step's turn; the members that turn only in their physics step leave it out.
     virtual void frameTurn();
+    /// Whether the chase moves the enemy and sets "Walking"; a member that stands where it was placed
+    /// still tests its holds for each collider in the box.
+    virtual bool walks() const { return true; }
 
     /// The model's body, turning first while the guard blocks, so that the enemy keeps facing the hero.
     void bodyTurningWhileBlocking(bool block);

@@ -27,7 +27,12 @@ void MeleeScript::exposeAttack(engine::Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f.required("attackPos", attackPos);
-    f("attackRange", attackRange);
+    if (shape_.detectionBox) {
+        f("attackRangeX", attackRangeX);
+        f("attackRangeY", attackRangeY);
+    } else {
+        f("attackRange", attackRange);
+    }
     f("whatIsEnemy", whatIsEnemy);
     f.required("hitPos", hitPos);
     if (shape_.hitBox) {
@@ -85,7 +90,7 @@ void MeleeScript::frame() {
     freeze -= frameTime();
     inReach() = false;
 
-    const engine::Overlaps found = physics().overlapCircle(attackPos->position().xy(), attackRange, whatIsEnemy);
+    const engine::Overlaps found = detectionArea();
     if (gated()) return;
     for (std::size_t i = 0; i < found.size(); ++i) {
         // After the handover the first phase still looks, but leaves the hero to its partner.
@@ -98,11 +103,25 @@ void MeleeScript::frame() {
         cooldDown = insertCoolDown;
         freeze = insertFreeze;
         swung();
-        for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = Sound(s);
+        startSounds();
         // A dash at the moment of the swing leaves it without a blow; the lock, cooldown and sound stand.
         if (rc->evade) return;
-        for (std::size_t b = 0; b < shape_.blows.size(); ++b) blowHandles[b] = damageisDelayed(b);
+        startBlows();
     }
+}
+
+engine::Overlaps MeleeScript::detectionArea() {
+    const engine::Vec2 centre = attackPos->position().xy();
+    if (shape_.detectionBox) return physics().overlapBox(centre, {attackRangeX, attackRangeY}, 0, whatIsEnemy);
+    return physics().overlapCircle(centre, attackRange, whatIsEnemy);
+}
+
+void MeleeScript::startSounds() {
+    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = Sound(s);
+}
+
+void MeleeScript::startBlows() {
+    for (std::size_t b = 0; b < shape_.blows.size(); ++b) blowHandles[b] = damageisDelayed(b);
 }
 
 engine::Sequence MeleeScript::Sound(std::size_t index) {
@@ -128,6 +147,7 @@ engine::Sequence MeleeScript::damageisDelayed(std::size_t blow) {
         if (!hero) continue;
         hero->TakeMeleeDamage(meleeDMG);
         if (popUp == PopUp::always || (popUp == PopUp::ifSet && damagePOPUP)) ShowDamagePOPUP();
+        blowLanded(*hero);
     }
 }
 

@@ -20,9 +20,11 @@ namespace game {
 class EnemyHealth;
 class MorvelController;
 
-/// One sound of a swing: after `delay` seconds, `clip` through a sound bank's `PlaySound`.
+/// One sound of a swing: after `delay` seconds, `clip` through a sound bank's `PlaySound`. The delay is
+/// a float like the delays that scenes set, so that a sound and a blow of equal delays fall due together
+/// and come in the order the swing started them.
 struct SwingSound {
-    double delay;
+    float delay;
     void (*play)(std::string_view clip);
     std::string_view clip;
 };
@@ -51,6 +53,7 @@ public:
         std::vector<SwingSound> sounds;             // each timed from the swing
         std::vector<PopUp> blows = {PopUp::ifSet};  // one per hit delay: `hitDelay`, `hitDelay2`, `hitDelay3`
         bool hitBox = false;                        // `hitRangeX` by `hitRangeY` in place of the circle `hitRange`
+        bool detectionBox = false;  // `attackRangeX` by `attackRangeY` in place of the circle `attackRange`
         // How the member spells its references to the enemy's health and to the hero.
         const char* health = "eh";
         const char* hero = "rc";
@@ -66,10 +69,11 @@ public:
     float insertCoolDown = 0;
     float freeze = 0;  // what is left of the attack lock
     float insertFreeze = 0;
-    engine::Ref<engine::Object> attackPos;  // centre of the detection circle
+    engine::Ref<engine::Object> attackPos;  // centre of the detection circle or box
     float attackRange = 0;
-    engine::LayerMask whatIsEnemy;       // the hero's layer
-    engine::Ref<engine::Object> hitPos;  // centre of the hit area
+    float attackRangeX = 0, attackRangeY = 0;  // the detection box, for the members that have one
+    engine::LayerMask whatIsEnemy;             // the hero's layer
+    engine::Ref<engine::Object> hitPos;        // centre of the hit area
     float hitRange = 0;
     float hitRangeX = 0, hitRangeY = 0;  // the hit box, for the members that have one
     bool aa = false;                     // aa: the attack lock
@@ -110,8 +114,18 @@ protected:
     virtual void stopPending();
     /// Plays one swing sound when its time comes.
     virtual void playSound(const SwingSound& sound);
+    /// After a blow has hurt a hero and shown its damage: what a member adds, such as a life steal.
+    virtual void blowLanded(MorvelController& hero) { (void)hero; }
+
+    /// A pending blow: waits its hit delay, then hurts every hero in the hit area.
+    engine::Sequence damageisDelayed(std::size_t blow);
 
     void ShowDamagePOPUP();
+    /// Who is in reach now: the detection circle, or box.
+    engine::Overlaps detectionArea();
+    /// Starts the swing's sounds, and its pending blows; a later swing takes over their handles.
+    void startSounds();
+    void startBlows();
     /// At or below its handover health a first phase leaves the fight to its partner.
     bool handedOver() const;
 
@@ -119,7 +133,6 @@ protected:
 
 private:
     engine::Sequence Sound(std::size_t index);
-    engine::Sequence damageisDelayed(std::size_t blow);
     engine::Overlaps hitArea();
 
     Shape shape_;

@@ -31,14 +31,23 @@ void throwBallistic(engine::Component& thrower, const engine::Object& projectile
 }
 
 void RangedScript::expose(Fields& f) {
+    exposeCycle(f);
+    f("player", player);
+}
+
+void RangedScript::exposeCycle(Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f("timeBtwShots", timeBtwShots);
-    f("startTimeBtwShots", startTimeBtwShots);
+    f(shape_.reload, startTimeBtwShots);
     f.required("attackPos", attackPos);
-    f("attackRange", attackRange);
+    if (shape_.boxWidth) {
+        f(shape_.boxWidth, detectionBox.x);
+        f(shape_.boxHeight, detectionBox.y);
+    } else {
+        f("attackRange", attackRange);
+    }
     f("whatIsEnemy", whatIsEnemy);
-    f("player", player);
     f.required("eh", eh);
     f("aa", aa);
     f("stopChasing", stopChasing);
@@ -60,13 +69,15 @@ void RangedScript::frame() {
     stopChasing = false;
     freeze -= frameTime();
 
-    const engine::Overlaps found = physics().overlapCircle(attackPos->position().xy(), attackRange, whatIsEnemy);
+    const engine::Vec2 centre = attackPos->position().xy();
+    const engine::Overlaps found = shape_.boxWidth ? physics().overlapBox(centre, detectionBox, 0, whatIsEnemy)
+                                                   : physics().overlapCircle(centre, attackRange, whatIsEnemy);
     if (halted()) return;
     for (std::size_t i = 0; i < found.size(); ++i) {
         stopChasing = true;
         if (timeBtwShots > 0) continue;
         aa = true;
-        if (anim) anim->setTrigger(trigger_);
+        if (anim) anim->setTrigger(shape_.trigger);
         attack();
         timeBtwShots = startTimeBtwShots;
         freeze = insertFreeze;
@@ -149,7 +160,7 @@ void GoblinMageFOVRanged::physicsStep() {
 }
 
 void ImpFOV::expose(Fields& f) {
-    RangedScript::expose(f);
+    exposeCycle(f);
     f.required("projectile1", projectile1);
     f.required("throwPoint", throwPoint);
 }

@@ -39,13 +39,26 @@ public:
     engine::Ref<engine::Object> attackPos;  // centre of the detection circle
     float attackRange = 0;
     engine::LayerMask whatIsEnemy;       // the hero's layer
-    engine::Ref<engine::Object> player;  // kept for the scene; the cycle never reads it
+    engine::Ref<engine::Object> player;  // kept for the scene by all but the imp; the cycle never reads it
     engine::Ref<EnemyHealth> eh;         // eh: the enemy's health
     bool aa = false;                     // aa: the attack lock
     bool stopChasing = false;            // the hero was in reach in this frame's cycle
 
 protected:
-    explicit RangedScript(const char* trigger) : trigger_(trigger) {}
+    /// What a member spells differently from the archer: its trigger, the field its timer reloads from,
+    /// and a detection box in place of the circle.
+    struct Shape {
+        const char* trigger = "Attack";
+        const char* reload = "startTimeBtwShots";
+        // The box's width and height fields, centred on `attackPos`; none for the circle `attackRange`.
+        const char* boxWidth = nullptr;
+        const char* boxHeight = nullptr;
+    };
+    explicit RangedScript(const char* trigger) : shape_{.trigger = trigger} {}
+    explicit RangedScript(Shape shape) : shape_(shape) {}
+
+    /// The fields of the cycle without `player`, which the imp does not have.
+    void exposeCycle(engine::Fields& f);
 
     void started() override;
     void frame() override;
@@ -58,9 +71,10 @@ protected:
     virtual void attack() = 0;
 
     engine::SpriteAnimation* anim = nullptr;
+    engine::Vec2 detectionBox;  // the box's width and height, for the members that look in a box
 
 private:
-    const char* trigger_;
+    Shape shape_;
 };
 
 /// The archer's bow: "Bow" after `soundDelay`, the arrow thrown onto `target` after `spawnDelay`. A hit

@@ -53,9 +53,11 @@ void SpawnScript::cancel() {
     sound_.stop();
 }
 
+// What is started first comes first among what falls due in the same frame.
 void SpawnScript::attack() {
-    if (shape_.sound) sound_ = soundLater();
+    if (shape_.sound && !shape_.soundLast) sound_ = soundLater();
     for (std::size_t i = 0; i < spawns_.size(); ++i) pending_[i] = placeLater(i);
+    if (shape_.sound && shape_.soundLast) sound_ = soundLater();
 }
 
 engine::Sequence SpawnScript::placeLater(std::size_t index) {
@@ -80,7 +82,8 @@ OneEyedFOV::OneEyedFOV()
     : SpawnScript({.trigger = "Attacking",
                    .spawns = {{"projectile1", "throwPoint", "projectile1SpawnDelay"},
                               {"projectile2", "throwPoint2", "projectile2SpawnDelay"}},
-                   .sound = SwingSound{0.1, SoundManager2::PlaySound, "Spell1"}}) {}
+                   .sound = SwingSound{0.1, SoundManager2::PlaySound, "Spell1"},
+                   .soundLast = true}) {}
 
 SkullFOV::SkullFOV()
     : SpawnScript({.trigger = "Attack",

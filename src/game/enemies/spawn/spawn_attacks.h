@@ -51,6 +51,7 @@ public:
         const char* trigger;
         std::vector<DelayedSpawn::Names> spawns;
         std::optional<SwingSound> sound;  // timed from the attack's start
+        bool soundLast = false;           // its sound is started after its placings, not before them
     };
 
     void expose(engine::Fields& fields) override;

@@ -142,6 +142,7 @@ TEST(CameraRig, ABossArenaHoldsTheCameraOnItsPointUntilItClears) {
     rig.rig->FollowSpeed = rig.rig->FollowSpeed2 = 4;
     auto& arena = stage.place("Arena");
     auto& hpui = stage.add<BossHPUI>(arena);
+    hpui.setEnabled(false);  // an arena with nothing wired: only its flag is read here
     rig.rig->hpui = &hpui;
     rig.rig->Target2 = &stage.place("ArenaPoint", {10, 2, 0});
 
@@ -176,6 +177,7 @@ TEST(CameraFollowers, EachGlidesToItsOwnPointOnlyWhileItsFlagIsUp) {
          [](test::Stage& s, Object& cam, Object& lock, bool*& flag) -> Component& {
              auto& f = s.add<CameraController2Plus2>(cam);
              f.hPUI3 = &s.add<BossHPUI3>(lock);
+             f.hPUI3->setEnabled(false);  // only its flag is read here
              flag = &f.hPUI3->newPos;
              return f;
          }},

@@ -4,7 +4,7 @@
 
 #include "combat_stage.h"
 #include "engine/object.h"
-#include "game/bosses/knight_skills.h"
+#include "game/bosses/knights/knight_skills.h"
 
 namespace {
 
@@ -215,8 +215,12 @@ TEST(Guards, TheKnightsNeverDashWhileTheyCastOrHeal) {
         auto& k1 = dashGuard<game::Knight1Dash>(s, eh);
         auto& skill = s.add<game::Knight1Skill>(eh.object());
         k1.k1c = &skill;
-        skill.Casting = true;
+        // A cast with nobody in its box, held up for longer than the test.
+        skill.eh = &eh;
+        skill.chasePos = &eh.object();
+        skill.freeze = 100;
         s.frames(1);
+        skill.Casting = true;  // after its start step, which lowers it
         s.tap("Fire1");
         s.run(0.3);
         EXPECT_EQ(k1.direction, 0);
@@ -228,12 +232,16 @@ TEST(Guards, TheKnightsNeverDashWhileTheyCastOrHeal) {
         auto& k2 = dashGuard<game::Knight2Dash>(s, eh);
         auto& heal = s.add<game::Knight2Heal>(eh.object());
         k2.k2h = &heal;
+        // A heal for a knight that never drops below its trigger of 0.
+        heal.eh = &eh;
+        heal.knight1Health = &eh;
         s.frames(1);
         s.tap("Fire1");
         s.frames(2);
         EXPECT_EQ(k2.direction, 1);  // not healing: it dashes, and keeps its tag
         EXPECT_EQ(eh.object().tag(), "Enemy");
         heal.healing = true;
+        heal.freeze = 100;
         s.run(2);
         s.light.coolDown = 0;
         s.tap("Fire1");

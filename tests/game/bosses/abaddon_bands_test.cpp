@@ -1,0 +1,153 @@
+// The bands of Abaddon's and Zazezader's health in which each of their scripts acts, and their shields:
+// each holds the boss's attacks until it ends, by its followers' fall, by its time or by the next stage.
+#include <gtest/gtest.h>
+
+#include "abaddon_and_zazezader.h"
+#include "engine/bodies.h"
+#include "game/bosses/abaddon/abaddon_scripts.h"
+#include "game/bosses/zazezader/zazezader_scripts.h"
+#include "game/shared/names.h"
+
+namespace {
+
+using test::abaddon;
+using test::Boss;
+using test::Fight;
+using test::zazezader;
+
+struct Edge {
+    const Boss* boss;
+    float health;
+    const char* volley;  // the volley script that acts, or ""
+    int stage;           // the summon stage that fires, or 0
+};
+
+// The bands as the two bosses' scripts compare them, all (low, high]: Abaddon's projectiles
+// (80, 100], spikes (40, 80], anger (0, 40]; Zazezader's lightning (75, 100] and (25, 50], tornadoes
+// (50, 75] and (0, 25]; both bosses' stages (60, 80], (40, 60], (20, 40], (0, 20]. Above 100 only the
+// swing, at 0 nothing.
+const Edge edges[] = {
+    {&abaddon, 100.5f, "", 0},
+    {&abaddon, 100, "AbaddonFOV", 0},
+    {&abaddon, 80.5f, "AbaddonFOV", 0},
+    {&abaddon, 80, "AbaddonFOV2", 1},
+    {&abaddon, 60.5f, "AbaddonFOV2", 1},
+    {&abaddon, 60, "AbaddonFOV2", 2},
+    {&abaddon, 40.5f, "AbaddonFOV2", 2},
+    {&abaddon, 40, "AbaddonFOV5", 3},
+    {&abaddon, 20.5f, "AbaddonFOV5", 3},
+    {&abaddon, 20, "AbaddonFOV5", 4},
+    {&abaddon, 0.5f, "AbaddonFOV5", 4},
+    {&abaddon, 0, "", 0},
+    {&zazezader, 100.5f, "", 0},
+    {&zazezader, 100, "ZazezaderFOV", 0},
+    {&zazezader, 80, "ZazezaderFOV", 1},
+    {&zazezader, 75.5f, "ZazezaderFOV", 1},
+    {&zazezader, 75, "ZazezaderFOV2", 1},
+    {&zazezader, 60, "ZazezaderFOV2", 2},
+    {&zazezader, 50.5f, "ZazezaderFOV2", 2},
+    {&zazezader, 50, "ZazezaderFOV", 2},
+    {&zazezader, 40, "ZazezaderFOV", 3},
+    {&zazezader, 25.5f, "ZazezaderFOV", 3},
+    {&zazezader, 25, "ZazezaderFOV2", 3},
+    {&zazezader, 20, "ZazezaderFOV2", 4},
+    {&zazezader, 0.5f, "ZazezaderFOV2", 4},
+    {&zazezader, 0, "", 0},
+};
+
+TEST(LateBossBands, EachScriptActsInsideItsBandsAndNowhereElse) {
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(std::string(e.boss->name) + " at " + std::to_string(e.health));
+        {
+            Fight f(*e.boss);
+            ASSERT_TRUE(f.started);
+            EXPECT_EQ(f.volleyAt(e.health), e.volley);
+        }
+        Fight f(*e.boss);
+        EXPECT_EQ(f.stageAt(e.health), e.stage);
+    }
+}
+
+TEST(LateBossBands, OneHitAcrossABandSkipsItsStageAndEndsItsShieldBeforeItCame) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        EXPECT_EQ(f.stageAt(61), 1);
+        EXPECT_EQ(f.stageAt(39), 3);
+        EXPECT_FALSE(f.shieldObject(2).active());
+        EXPECT_FLOAT_EQ(f.shield(2).timeToDestroy, 0);
+        EXPECT_FALSE(f.followerObject(2).active());
+    }
+}
+
+/// Stage 1 comes and its shield stands.
+void shieldUp(Fight& f) {
+    ASSERT_EQ(f.stageAt(79), 1);
+    ASSERT_TRUE(f.stages().inShield);
+    ASSERT_TRUE(f.followerObject(1).active());
+}
+
+/// Under the shield no volley starts, ready as they are; once it ends they start again.
+void attacksHeldThenFree(Fight& f, const std::function<void()>& end) {
+    for (game::RangedScript* v : f.volleys()) v->timeBtwShots = 0;
+    f.run(2);  // the stage's own lock is long over
+    for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
+    end();
+    // The shield sees the fall in the first frame, the stage in the second, the volleys in the third.
+    f.frames(3);
+    EXPECT_TRUE(f.shield(1).shieldEnd);
+    EXPECT_FALSE(f.shieldObject(1).active());
+    EXPECT_FALSE(f.stages().inShield);
+    bool attacked = false;
+    for (game::RangedScript* v : f.volleys()) attacked = attacked || v->aa;
+    EXPECT_TRUE(attacked);
+}
+
+TEST(LateBossShields, AShieldHoldsTheAttacksUntilItsFollowerFalls) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        shieldUp(f);
+        attacksHeldThenFree(f, [&] { f.follower(1).currentHealth = 0; });
+    }
+}
+
+TEST(LateBossShields, AShieldHoldsTheAttacksUntilItsTimeRunsOut) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        f.shield(1).timeToDestroy = 3;  // from its first frame
+        shieldUp(f);
+        attacksHeldThenFree(f, [&] { f.run(1); });
+        EXPECT_FALSE(f.follower(1).dead);
+    }
+}
+
+TEST(LateBossShields, AShieldEndsWhenTheNextStageComesWhichRaisesItsOwn) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        shieldUp(f);
+        EXPECT_EQ(f.stageAt(59), 2);
+        EXPECT_TRUE(f.shield(1).shieldEnd);
+        EXPECT_FALSE(f.shieldObject(1).active());
+        EXPECT_TRUE(f.shieldObject(2).active());
+        EXPECT_TRUE(f.stages().inShield);
+    }
+}
+
+TEST(LateBossShields, AShieldBoundToTwoFollowersStandsUntilBothHaveFallen) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        ASSERT_EQ(f.stageAt(39), 3);
+        f.follower(3).currentHealth = 0;
+        f.frames(2);
+        EXPECT_TRUE(f.stages().inShield);
+        f.follower(4).currentHealth = 0;
+        f.frames(2);
+        EXPECT_FALSE(f.stages().inShield);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Abaddon's own steps, in his shipped arena: the black shields' pulses, his swing, the ground's shake
+// under his anger, and his gate.
+#include <gtest/gtest.h>
+
+#include "abaddon_and_zazezader.h"
+#include "game/bosses/abaddon/abaddon_scripts.h"
+#include "game/bosses/abaddon/black_shields.h"
+#include "game/core/camera/camera_rig.h"
+#include "game/enemies/melee/melee_script.h"
+
+namespace {
+
+using test::abaddon;
+using test::Fight;
+
+/// The first stage's demon, summoned but kept from fighting, so that only the shield hurts the hero.
+void stageOneWithAHarmlessDemon(Fight& f) {
+    ASSERT_EQ(f.stageAt(79), 1);
+    for (const auto& c : f.followerObject(1).components())
+        if (dynamic_cast<game::MeleeScript*>(c.get())) c->setEnabled(false);
+}
+
+TEST(BlackShield, ItBurnsTheHeroNearHimOnceASecondAlsoWhenItFindsNoHero) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> playerTags;
+    };
+    for (const Case& c : {Case{"found by its first tag", {"Player", "Red Fire", "Purple Fire"}},
+                          Case{"a tag that nobody carries", {"Nobody"}}, Case{"no tags at all", {}}}) {
+        SCOPED_TRACE(c.what);
+        Fight f(abaddon);
+        f.at("/Abaddon Fight/BlackShield1").get<game::Skill02>()->playerTags = c.playerTags;
+        f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});  // inside its circle about him
+        stageOneWithAHarmlessDemon(f);
+        const float before = f.hero().currentHealth;
+        f.run(3);  // pulses 0.5, 1.5 and 2.5 s after it came, each hitting 0.2 s later
+        EXPECT_FLOAT_EQ(before - f.hero().currentHealth, 3);
+    }
+}
+
+TEST(BlackShield, ItSparesAHeroOutsideItsCircle) {
+    Fight f(abaddon);
+    stageOneWithAHarmlessDemon(f);
+    const float before = f.hero().currentHealth;
+    f.run(3);
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+}
+
+TEST(AbaddonSwing, OneSwingIsSeenOnceAndItsBlowLandsAfterItsDelay) {
+    Fight f(abaddon);
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    f.triggers.clear();
+    f.sounds.clear();
+    const float before = f.hero().currentHealth;
+    f.run(0.4);
+    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+    EXPECT_EQ(f.heard("Spell13"), 1);
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+    f.run(0.1);
+    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, 3);
+    // The hero in his reach holds the volleys.
+    for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
+}
+
+TEST(AbaddonSwing, AHeroDashingAtTheSwingTakesNoBlowThoughTheSwingIsSeenAndHeard) {
+    Fight f(abaddon);
+    f.run(2.1);  // the dash is refused for 2 s after a load
+    f.triggers.clear();
+    f.sounds.clear();
+    const float before = f.hero().currentHealth;
+    f.key("key:lshift");  // the dash runs from the next step
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    f.frames(1);
+    ASSERT_TRUE(f.hero().evade);
+    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+    EXPECT_TRUE(f.bossObject().get<game::AbaddonFOV3>()->aa);
+    f.run(0.3);
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});  // back in the blow's box when it would land
+    f.run(0.3);
+    EXPECT_EQ(f.heard("Spell13"), 1);
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+}
+
+TEST(AbaddonSwing, HisDeathCallsThePendingBlowOff) {
+    Fight f(abaddon);
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    const float before = f.hero().currentHealth;
+    f.run(0.2);
+    ASSERT_TRUE(f.bossObject().get<game::AbaddonFOV3>()->aa);
+    f.boss().currentHealth = 0;
+    f.run(0.5);
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+}
+
+TEST(AbaddonAnger, TheGroundShakesAsItComesUnlessAHitShortensTheShake) {
+    for (bool hit : {false, true}) {
+        SCOPED_TRACE(hit ? "hit meanwhile" : "no hit");
+        Fight f(abaddon);
+        ASSERT_EQ(f.volleyAt(39), "AbaddonFOV5");
+        auto& rig = *f.at("/Kit/Camera").get<game::CameraController2>();
+        f.run(0.3);
+        if (hit) f.boss().TakeLightDamage(1);
+        f.frames(17);
+        EXPECT_FLOAT_EQ(rig.shakeDuration, 0);
+        f.frames(2);  // 0.6 s after the volley
+        EXPECT_NEAR(rig.shakeDuration, hit ? 0.1f : 1.4f, 0.04f);
+    }
+}
+
+TEST(AbaddonGate, WhileHisWordsArePendingHisFourAttacksAreOffAndHisStagesOn) {
+    test::LateBossFight f("Boss 8", "Abaddon Fight", "Abaddon");
+    f.frames(2);
+    engine::Object& him = f.bossObject();
+    EXPECT_FALSE(him.get<game::AbaddonFOV>()->enabled());
+    EXPECT_FALSE(him.get<game::AbaddonFOV2>()->enabled());
+    EXPECT_FALSE(him.get<game::AbaddonFOV3>()->enabled());
+    EXPECT_FALSE(him.get<game::AbaddonFOV5>()->enabled());
+    EXPECT_TRUE(him.get<game::AbaddonFOV4>()->enabled());
+    f.boss().currentHealth = 79;
+    f.frames(2);
+    EXPECT_TRUE(f.stages().inShield);  // a stage fires, held or not
+}
+
+}  // namespace
