@@ -143,13 +143,16 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
     struct Case {
         std::string path;
         std::string layout;  // the pivot in shares of the cell from its lower left
-        int cell;
+        int width, height;   // of one cell
     };
-    for (const Case& c :
-         std::vector<Case>{{"Player/Morvel", "cell=48x48 pivot=0.5,0.3125", 48},  // feet 15 px above the cell's foot
-                           {"Enemies/SwordSkeleton", "cell=48x48 pivot=0.5,0", 48},
-                           {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32},
-                           {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16}}) {
+    const std::vector<Case> cases = {
+        // Wide cells with the pivot, the middle of the body, left of their middle: each cut is drawn as far
+        // ahead as it reaches.
+        {"Player/Morvel", "cell=88x64 pivot=0.3409090909090909,0.3125", 88, 64},
+        {"Enemies/SwordSkeleton", "cell=64x48 pivot=0.5,0", 64, 48},
+        {"Tiles/Forest", "cell=32x32 pivot=0.5,0.5", 32, 32},
+        {"Items/Coin", "cell=16x16 pivot=0.5,0.5", 16, 16}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const engine::Resources::Sheet* sheet = resources.sheet(c.path);
         ASSERT_NE(sheet, nullptr);
@@ -164,8 +167,8 @@ TEST(Bake, SheetsAreGridsOfEqualCellsThatTheCatalogDescribes) {
         };
         const int count = int(sheet->sprites.size());
         const int columns = std::min(count, 8);
-        EXPECT_EQ(big(16), columns * c.cell);
-        EXPECT_EQ(big(20), (count + columns - 1) / columns * c.cell);
+        EXPECT_EQ(big(16), columns * c.width);
+        EXPECT_EQ(big(20), (count + columns - 1) / columns * c.height);
     }
     // Each fire state's sheet has the sprites of the hero's own, name for name.
     for (const char* state : {"Player/MorvelRed", "Player/MorvelPurple", "Player/MorvelBlack"}) {

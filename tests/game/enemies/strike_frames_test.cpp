@@ -1,0 +1,125 @@
+// The picture matches the blow: whenever a blow lands, the one who struck shows a strike frame, for the
+// hero's four attacks and for every close attack of the enemies, in both phases of those that have two.
+#include <gtest/gtest.h>
+#include <set>
+
+#include "arena.h"
+#include "engine/drawing.h"
+#include "game/core/combat/attacks.h"
+
+namespace {
+
+using test::Arena;
+
+struct Striker {
+    const char* use;        // the template
+    const char* overrides;  // its components' fields: a light blow, and a low health for a second phase
+    std::set<std::string> strikes;
+};
+
+const Striker strikers[] = {
+    {"sword-skeleton", "SkeletonSwordFOV: {meleeDMG: 0.1}", {"Enemies/SwordSkeleton:Attack2"}},
+    {"ice-skeleton", "SkeletonIceFOV: {meleeDMG: 0.1}", {"Enemies/IceSkeleton:Attack2"}},
+    {"skeleton-2", "Skeleton2FOVMelee: {meleeDMG: 0.1}", {"Enemies/Skeleton2:Attack2"}},
+    {"skeleton-2",
+     "EnemyHealth: {currentHealth: 4}, Skeleton2FOVMelee2: {meleeDMG: 0.1}",
+     {"Enemies/Skeleton2:Heavy2", "Enemies/Skeleton2:Attack2"}},
+    {"skeleton-3", "Skeleton3FOVMelee: {meleeDMG: 0.1}", {"Enemies/Skeleton3:Attack2"}},
+    {"skeleton-3",
+     "EnemyHealth: {currentHealth: 4}, Skeleton3FOVMelee2: {meleeDMG: 0.1}",
+     {"Enemies/Skeleton3:Heavy2"}},
+    {"skeleton-4", "Skeleton4FOVMelee: {meleeDMG: 0.1}", {"Enemies/Skeleton4:Attack2"}},
+    {"skeleton-4",
+     "EnemyHealth: {currentHealth: 4}, Skeleton4FOVMelee2: {meleeDMG: 0.1}",
+     {"Enemies/Skeleton4:Heavy2"}},
+    // Those that also shoot keep their shots for this, so that every hurt is a blow.
+    {"axe-skeleton",
+     "SkeletonAxeFOVMelee: {meleeDMG: 0.1}, SkeletonAxeFOVRanged: {enabled: false}, SkeletonAxeSpell: {enabled: false}",
+     {"Enemies/AxeSkeleton:Attack2"}},
+    {"big-zombie", "ZombieBigFOVMelee: {meleeDMG: 0.1}", {"Enemies/BigZombie:Attack2"}},
+    {"big-zombie-2", "ZombieBig2FOVMelee: {meleeDMG: 0.1}", {"Enemies/BigZombie2:Attack2"}},
+    {"poison-zombie", "ZombiePoisonFOV: {meleeDMG: 0.1}", {"Enemies/PoisonZombie:Attack2"}},
+    {"brute", "PlayerDetecter: {meleeDMG: 0.1}", {"Enemies/Brute:Attack2"}},
+    {"berserker", "BerserkerFOV: {meleeDMG: 0.1}", {"Enemies/Berserker:Attack2"}},
+    {"cyclops", "CyclopsFOVClose: {meleeDMG: 0.1}, CyclopsFOVRanged: {enabled: false}", {"Enemies/Cyclops:Attack2"}},
+    {"minotaur", "MinotaurFOVMelee: {meleeDMG: 0.1}", {"Enemies/Minotaur:Attack2"}},
+    {"minotaur", "EnemyHealth: {currentHealth: 5}, MinotaurFOVMelee2: {meleeDMG: 0.1}", {"Enemies/Minotaur:Gore2"}},
+    {"goblin-mage",
+     "GoblinMageFOVMelee: {meleeDMG: 0.1}, GoblinMageFOVRanged: {enabled: false}",
+     {"Enemies/GoblinMage:Swing2"}},
+    {"assassin", "AssassinFOV: {meleeDMG: 0.1}", {"Enemies/Assassin:Attack2"}},
+    {"assassin", "EnemyHealth: {currentHealth: 4}, AssassinFOV2: {meleeDMG: 0.1}", {"Enemies/Assassin:Spin2"}},
+    {"assassin-2", "Assassin2FOV2: {meleeDMG: 0.1}", {"Enemies/Assassin2:Rise2", "Enemies/Assassin2:Attack2"}},
+    {"assassin-2", "EnemyHealth: {currentHealth: 4}, Assassin2FOV: {meleeDMG: 0.1}", {"Enemies/Assassin2:Attack2"}},
+    // The darkness's two attacks, one at a time: each swing starts its picture over.
+    {"darkness",
+     "DarknessFOVMelee: {meleeDMG: 0.1}, DarknessFOVMelee2: {enabled: false}",
+     {"Enemies/Darkness:Attack2"}},
+    {"darkness",
+     "DarknessFOVMelee: {enabled: false}, DarknessFOVMelee2: {meleeDMG: 0.1}",
+     {"Enemies/Darkness:Thrust2"}},
+    {"shadow-demon", "ShadowDemonFOV: {meleeDMG: 0.1}", {"Enemies/ShadowDemon:Attack2"}},
+    {"shadow-demon",
+     "EnemyHealth: {currentHealth: 4}, ShadowDemonFOV2: {meleeDMG: 0.1}",
+     {"Enemies/ShadowDemon:Smash2"}},
+};
+
+const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
+
+TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
+    for (const Striker& s : strikers) {
+        SCOPED_TRACE(std::string(s.use) + " with " + s.overrides);
+        // It walks up from out of reach, so that it swings while its animation already runs.
+        Arena a("  - {use: " + std::string(s.use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 1.6f) +
+                ", -1.6], components: {" + s.overrides + "}}\n");
+        ASSERT_TRUE(a.started);
+        engine::Object& foe = a.object("/Foe");
+        int blows = 0;
+        for (int i = 0; i < 5 * 60; ++i) {
+            const float before = a.hero().currentHealth;
+            a.frames(1);
+            if (a.hero().currentHealth >= before) continue;
+            ++blows;
+            EXPECT_TRUE(s.strikes.contains(spriteOf(foe))) << "at frame " << i << ": " << spriteOf(foe);
+        }
+        EXPECT_GE(blows, 2);
+    }
+}
+
+struct HeroAttack {
+    const char* button;
+    int blows;  // within one press
+    const char* strike;
+    std::set<std::string> strikes;
+};
+
+TEST(StrikeFrames, TheHeroShowsEachAttacksStrikeWhenItsHitsLand) {
+    const HeroAttack attacks[] = {
+        {"Fire1", 1, "light", {"Player/Morvel:Attack2"}},
+        {"Fire6", 1, "heavy", {"Player/Morvel:Heavy3"}},
+        {"Fire22", 2, "special", {"Player/Morvel:Special2", "Player/Morvel:Special3"}},
+        {"Fire5", 6, "second special", {"Player/Morvel:Whirl1", "Player/Morvel:Whirl2"}},
+    };
+    for (const HeroAttack& attack : attacks) {
+        SCOPED_TRACE(attack.strike);
+        Arena a("  - {use: enemy-body, name: Target, position: [" + std::to_string(Arena::heroX + 0.8f) +
+                ", -1.6], components: {EnemyHealth: {currentHealth: 1000, insertKnockBackCD: 0}}}\n");
+        ASSERT_TRUE(a.started);
+        a.heroObject().get<game::SpecialAttack2>()->setEnabled(true);
+        auto& target = *a.object("/Target").get<game::EnemyHealth>();
+        a.run(0.5);
+        a.tap(attack.button);
+        int blows = 0;
+        for (int i = 0; i < 2 * 60; ++i) {
+            const float before = target.currentHealth;
+            a.frames(1);
+            if (target.currentHealth >= before) continue;
+            ++blows;
+            EXPECT_TRUE(attack.strikes.contains(spriteOf(a.heroObject())))
+                << "at frame " << i << ": " << spriteOf(a.heroObject());
+        }
+        EXPECT_EQ(blows, attack.blows);
+    }
+}
+
+}  // namespace
