@@ -133,6 +133,12 @@ void VampireFOVMelee3::exposeFlags(Fields& f) {
     f("stopChasing3", stopChasing3);
 }
 
+// The rush starts down, so the vampire's first physics step does not let the hero through.
+void VampireFOVMelee3::started() {
+    MeleeScript::started();
+    evadeAttack = false;
+}
+
 void VampireFOVMelee3::frame() {
     if (ed->evade) {
         freeze = 0;

@@ -108,6 +108,7 @@ protected:
     void exposeFlags(engine::Fields& f) override;
     bool& lock() override { return aa3; }
     bool& inReach() override { return stopChasing3; }
+    void started() override;
     void frame() override;
 
 private:
