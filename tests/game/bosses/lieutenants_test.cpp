@@ -1,5 +1,7 @@
 // The lieutenants' attack and stage scripts, placed by their templates beside the real hero.
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/bosses/lieutenants/lieutenant4.h"
 #include "game/core/combat/guards.h"
 #include "game/enemies/arena.h"
+#include "support/quiet_fields.h"
 
 namespace {
 
@@ -213,6 +216,44 @@ TEST(Lieutenant4, AnAttackWaitsUnseeingWhileASiblingsLockHoldsAndStartsInTheFram
     EXPECT_NEAR(double(volleyed[0] - shot[0]), 36, 1) << "the frame after the shot's 0.6 s lock";
     a.run(1);  // the volley's last shot is 1.2 s after its start
     EXPECT_EQ(a.count("sound", "Spell3"), 5) << "one at the shot and one as each of the four appears";
+}
+
+}  // namespace
+
+namespace {
+
+/// What a component asks of the scene for its damage pop-up's template.
+class PopUpNeed final : public test::QuietFields {
+public:
+    std::optional<engine::Need> need;
+
+    void reference(std::string_view name, engine::RefSlot, engine::Need n) override {
+        if (name == "damagePOPUP") need = n;
+    }
+};
+
+// The first lieutenant's punch, box spell and blasts show their pop-up without asking for one, so the
+// checker refuses a scene that leaves it out; the third's spell and blasts show it only when it is set.
+TEST(LieutenantPopUps, TheFirstLieutenantsBlowsNeedTheirPopUpAndTheThirdsMayGoWithout) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<engine::Component> script;
+        engine::Need need;
+    };
+    Case cases[] = {
+        {"Lieutenant1FOV", std::make_unique<game::Lieutenant1FOV>(), engine::Need::required},
+        {"Lieutenant1FOV3", std::make_unique<game::Lieutenant1FOV3>(), engine::Need::required},
+        {"Lieutenant1FOV4", std::make_unique<game::Lieutenant1FOV4>(), engine::Need::required},
+        {"Lieutenant3FOV2", std::make_unique<game::Lieutenant3FOV2>(), engine::Need::optional},
+        {"Lieutenant3FOV3", std::make_unique<game::Lieutenant3FOV3>(), engine::Need::optional},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopUpNeed asked;
+        c.script->expose(asked);
+        ASSERT_TRUE(asked.need.has_value());
+        EXPECT_EQ(*asked.need, c.need);
+    }
 }
 
 }  // namespace

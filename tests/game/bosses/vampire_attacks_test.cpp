@@ -195,4 +195,16 @@ TEST(VampireBody, ItRetagsItselfEveryFrameAndIsPassableWhileItLunges) {
     EXPECT_FALSE(boss(a).get<engine::CapsuleCollider>()->trigger);
 }
 
+// The lunge starts with its rush flag down whatever the scene left in it, so the vampire's first physics
+// step finds it solid.
+TEST(VampireBody, ALungeStartsWithTheVampireSolidWhateverTheSceneLeftInItsRushFlag) {
+    std::string scene = vampire(50, 8);
+    const std::string released = "EnemyVampire: {chaseRangeX: 40}";
+    scene.replace(scene.find(released), released.size(), released + ", VampireFOVMelee3: {evadeAttack: true}");
+    Arena a(scene);
+    a.frames(1);
+    EXPECT_EQ(boss(a).get<engine::Body>()->type, engine::BodyType::dynamic);
+    EXPECT_FALSE(boss(a).get<engine::CapsuleCollider>()->trigger);
+}
+
 }  // namespace

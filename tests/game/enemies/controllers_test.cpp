@@ -6,34 +6,22 @@
 #include "arena.h"
 #include "engine/bodies.h"
 #include "engine/field_text.h"
+#include "support/quiet_fields.h"
 
 namespace {
 
 using test::Arena;
 
 /// Finds a flag among what a component exposes.
-class FindFlag final : public engine::Fields {
+class FindFlag final : public test::QuietFields {
 public:
     explicit FindFlag(std::string_view name) : name_(name) {}
     bool* found = nullptr;
 
+    using QuietFields::field;
     void field(std::string_view name, bool& v) override {
         if (name == name_) found = &v;
     }
-    void field(std::string_view, int&) override {}
-    void field(std::string_view, float&) override {}
-    void field(std::string_view, std::string&) override {}
-    void field(std::string_view, engine::Vec2&) override {}
-    void field(std::string_view, engine::Vec3&) override {}
-    void field(std::string_view, engine::Color&) override {}
-    void field(std::string_view, engine::Rect&) override {}
-    void field(std::string_view, engine::LayerMask&) override {}
-    void field(std::string_view, std::vector<std::string>&) override {}
-    void field(std::string_view, std::vector<float>&) override {}
-    void field(std::string_view, engine::Event&) override {}
-    void choice(std::string_view, int&, engine::Choices) override {}
-    void reference(std::string_view, engine::RefSlot, engine::Need) override {}
-    void references(std::string_view, engine::RefListSlot) override {}
 
 private:
     std::string_view name_;

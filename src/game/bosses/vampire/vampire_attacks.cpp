@@ -101,7 +101,8 @@ void VampireFOVMelee2::blowLanded(MorvelController& hero) {
 }
 
 VampireFOVMelee3::VampireFOVMelee3()
-    : MeleeScript({.trigger = "Attack4", .sounds = {}, .hitBox = true, .startCooldown = lateStart}) {}
+    : MeleeScript(
+          {.trigger = "Attack4", .sounds = {}, .hitBox = true, .detectionBox = true, .startCooldown = lateStart}) {}
 
 void VampireFOVMelee3::expose(Fields& f) {
     f("cooldDown", cooldDown);
@@ -133,6 +134,12 @@ void VampireFOVMelee3::exposeFlags(Fields& f) {
     f("stopChasing3", stopChasing3);
 }
 
+// The rush starts down, so the vampire's first physics step does not let the hero through.
+void VampireFOVMelee3::started() {
+    MeleeScript::started();
+    evadeAttack = false;
+}
+
 void VampireFOVMelee3::frame() {
     if (ed->evade) {
         freeze = 0;
@@ -150,8 +157,7 @@ void VampireFOVMelee3::frame() {
     freeze -= frameTime();
     stopChasing3 = false;
 
-    const engine::Overlaps found =
-        physics().overlapBox(attackPos->position().xy(), {attackRangeX, attackRangeY}, 0, whatIsEnemy);
+    const engine::Overlaps found = detectionArea();
     if (siblings.attacking(VampireAttack::lunge) || eh->dead || ed->evade) return;
     for (std::size_t i = 0; i < found.size(); ++i) {
         // A strike leaves `cooldDown` as it is: the flurry goes on until the first reload comes.

@@ -95,11 +95,10 @@ public:
     VampireFOVMelee3();
     void expose(engine::Fields& fields) override;
 
-    float attackRangeX = 0, attackRangeY = 0;  // the detection box
-    float cooldDown2 = 0;                      // until the next strike of a flurry
-    float speed = 0;                           // of the rush, units per second
-    bool evadeAttack = false;                  // the vampire is rushing: the hero passes through it
-    bool aa3 = false;                          // aa3: the attack lock
+    float cooldDown2 = 0;      // until the next strike of a flurry
+    float speed = 0;           // of the rush, units per second
+    bool evadeAttack = false;  // the vampire is rushing: the hero passes through it
+    bool aa3 = false;          // aa3: the attack lock
     bool stopChasing3 = false;
     engine::Ref<EnemyDash> ed;  // ed: the vampire's dash guard
     VampireSiblings siblings;
@@ -108,6 +107,7 @@ protected:
     void exposeFlags(engine::Fields& f) override;
     bool& lock() override { return aa3; }
     bool& inReach() override { return stopChasing3; }
+    void started() override;
     void frame() override;
 
 private:

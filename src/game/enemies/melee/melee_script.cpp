@@ -1,5 +1,7 @@
 #include "game/enemies/melee/melee_script.h"
 
+#include <algorithm>
+
 #include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/interface.h"
@@ -16,9 +18,11 @@ constexpr const char* hitDelayNames[] = {"hitDelay", "hitDelay2", "hitDelay3"};
 
 MeleeScript::MeleeScript(Shape shape) : shape_(std::move(shape)) {}
 
+// A member whose blow shows the pop-up without asking for it needs the template set.
 void MeleeScript::expose(engine::Fields& f) {
     exposeAttack(f);
-    exposePopUp(f);
+    const bool shownUnasked = std::ranges::find(shape_.blows, PopUp::always) != shape_.blows.end();
+    exposePopUp(f, shownUnasked ? engine::Need::required : engine::Need::optional);
 }
 
 void MeleeScript::exposeAttack(engine::Fields& f) {
