@@ -9,8 +9,10 @@
 #include "engine/preferences.h"
 #include "engine/services.h"
 #include "game/core/player/checkpoints.h"
+#include "game/core/player/hero_stage.h"
 #include "game/core/player/morvel_controller.h"
 #include "game/flow_menus/scores.h"
+#include "game/story/boss_dialogues.h"
 #include "level_run.h"
 
 namespace {
@@ -123,6 +125,111 @@ TEST(LevelExits, ACompletionSendsOneLevelEventWithTheLevelsFigures) {
     run.frames(13);
     EXPECT_EQ(run.engine->prefs().getInt("Deaths"), 0);
     EXPECT_EQ(analytics.sent.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using test::HeroStage;
+
+/// A boss level's exit, first far off and then moved onto the hero, so that the fire state has been
+/// read before the hero is inside it.
+struct BossExit {
+    explicit BossExit(HeroStage& s) {
+        auto& zone = s.zone("Exit", {50, 0.5f});
+        exit = &s.add<game::NextSceneBoss>(zone);
+        exit->sceneName = "Main Menu";
+        exit->levellock = "Chapter2lock";
+        exit->completeMenu = &s.place("CompleteMenu");
+        exit->completeMenu->setActive(false);
+        exit->pause = &s.place("Pause");
+        exit->morvel = s.hero;
+        exit->morvelFire = s.mc->morvelFire;
+    }
+    void reach(HeroStage& s) {
+        s.begin();
+        exit->object().setPosition({0, 0.5f, 0});
+        s.frames(2);
+    }
+    game::NextSceneBoss* exit = nullptr;
+};
+
+TEST(LevelExits, ABossLevelsExitTakesOnlyTheBlueFiresPlainBody) {
+    struct Case {
+        const char* tag;
+        int fireState;
+        bool completes;
+    };
+    for (const Case& c :
+         {Case{"Player", 1, true}, Case{"Player", 2, false}, Case{"Player", 3, false}, Case{"Player", 4, false},
+          Case{"Player", 5, false}, Case{"Red Fire", 1, false}, Case{"Purple Fire", 1, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + " in fire state " + std::to_string(c.fireState));
+        HeroStage s;
+        s.hero->setTag(c.tag);
+        s.engine().prefs().setInt("FireState", c.fireState);
+        BossExit boss(s);
+        boss.reach(s);
+        EXPECT_EQ(bool(game::NextSceneBoss::nextLevel2), c.completes);
+        EXPECT_EQ(s.engine().clock().timeScale(), c.completes ? 0 : 1);
+        EXPECT_EQ(boss.exit->completeMenu->activeSelf(), c.completes);
+        EXPECT_EQ(boss.exit->pause->activeSelf(), !c.completes);
+        EXPECT_EQ(s.sprite->enabled(), !c.completes);
+        EXPECT_EQ(s.fireSprite->enabled(), !c.completes);
+        EXPECT_EQ(s.engine().prefs().getInt("Chapter2lock"), c.completes ? 2 : 0);
+    }
+}
+
+TEST(LevelExits, ABossLevelsNextLoadsFourSecondsLaterAndOpensTheMenuOnTheChapters) {
+    HeroStage s;
+    s.engine().prefs().setInt("FireState", 1);
+    BossExit boss(s);
+    boss.reach(s);
+    ASSERT_TRUE(game::NextSceneBoss::nextLevel2);
+    auto& prefs = s.engine().prefs();
+    prefs.setFloat("Time", 40.5f);
+    prefs.setInt("Deaths", 3);
+    prefs.setInt("VideoReward", 1);
+    boss.exit->Next();
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
+    EXPECT_EQ(prefs.getFloat("Time"), 0);
+    EXPECT_EQ(prefs.getInt("Deaths"), 0);
+    EXPECT_EQ(prefs.getInt("VideoReward"), 0);
+    EXPECT_FALSE(boss.exit->completeMenu->activeSelf());
+    EXPECT_FALSE(boss.exit->pause->activeSelf());  // the level is over
+    EXPECT_TRUE(boss.exit->nextLevel);
+    s.run(3.9);
+    EXPECT_NE(prefs.getInt("Menustate"), 3);
+    s.run(0.2);
+    EXPECT_EQ(prefs.getInt("Menustate"), 3);
+    const engine::Vec3 start = s.gm->lastCheckPointPos;
+    EXPECT_FLOAT_EQ(start.x, -27.44f);
+    EXPECT_FLOAT_EQ(start.y, -1.13f);
+    EXPECT_FLOAT_EQ(start.z, -1);
+}
+
+TEST(LevelExits, TheExitIntoTheEpilogueCompletesSixSecondsAfterTheClosingDialogueAndOnce) {
+    HeroStage s;
+    auto& dialogue = s.add<game::VampireDialogue2>(s.place("ClosingDialogue"));
+    auto& exit = s.add<game::NextSceneEpilogue>(s.place("Exit"));
+    exit.vD2 = &dialogue;
+    exit.completeMenu = &s.place("CompleteMenu");
+    exit.completeMenu->setActive(false);
+    s.begin();
+    dialogue.dialogueEnded = true;  // and it stays up
+    s.run(5.9);
+    EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
+    s.run(0.2);
+    EXPECT_TRUE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 0);
+    EXPECT_TRUE(exit.completeMenu->activeSelf());
+    exit.Next();
+    s.run(3);
+    game::NextSceneEpilogue::nextLevel2 = false;
+    s.run(10);
+    EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
 }
 
 }  // namespace
