@@ -11,6 +11,8 @@
 #include "game/core/player/checkpoints.h"
 #include "game/core/player/hero_stage.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/flow_menus/loading_overlays.h"
+#include "game/flow_menus/pause_quit.h"
 #include "game/flow_menus/scores.h"
 #include "game/story/boss_dialogues.h"
 #include "level_run.h"
@@ -230,6 +232,58 @@ TEST(LevelExits, TheExitIntoTheEpilogueCompletesSixSecondsAfterTheClosingDialogu
     s.run(10);
     EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
     EXPECT_EQ(s.engine().clock().timeScale(), 1);
+}
+
+// A quit fires a regular level's overlay once and a boss level's once too; the boss exit's load fires
+// it on every frame, and once it has, a quit fires it no more.
+TEST(LoadingOverlays, ARegularOverlayFiresOnceABossOverlayOnEveryFrameOfTheLoad) {
+    enum class Up { quit, exit };
+    struct Case {
+        const char* name;
+        bool boss;
+        std::vector<Up> frames;
+        int fired;
+    };
+    const std::vector<Case> cases = {
+        {"regular, quit then exit", false, {Up::quit, Up::quit, Up::exit, Up::exit}, 1},
+        {"regular, exit", false, {Up::exit, Up::exit, Up::exit}, 1},
+        {"boss, exit", true, {Up::exit, Up::exit, Up::exit}, 3},
+        {"boss, quit then exit", true, {Up::quit, Up::quit, Up::exit, Up::exit}, 3},
+        {"boss, exit then quit", true, {Up::exit, Up::quit, Up::quit}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Stage stage;
+        stage.engine().animations().define("overlay", R"(
+parameters: {Loading: trigger}
+states:
+  Idle: {loop: true, frames: [Idle1]}
+)");
+        auto& quit = stage.add<game::Quit>(stage.place("Quit"));
+        auto& overlayObject = stage.place("Overlay");
+        stage.add<engine::SpriteAnimation>(overlayObject).controller = "overlay";
+        bool* loading = nullptr;
+        if (c.boss) {
+            auto& exit = stage.add<game::NextSceneBoss>(stage.place("Exit"));
+            auto& overlay = stage.add<game::EndLevelBoss>(overlayObject);
+            overlay.exit = &exit;
+            overlay.qt = {&quit};
+            loading = &exit.nextLevel;
+        } else {
+            auto& exit = stage.add<game::NextScene>(stage.place("Exit"));
+            auto& overlay = stage.add<game::EndLevel>(overlayObject);
+            overlay.exit = &exit;
+            overlay.qt = {&quit};
+            loading = &exit.nextLevel;
+        }
+        stage.frames(1);
+        for (Up up : c.frames) {
+            quit.gameQuit = up == Up::quit;
+            *loading = up == Up::exit;
+            stage.frames(1);
+        }
+        EXPECT_EQ(stage.count("trigger", "Loading"), c.fired);
+    }
 }
 
 }  // namespace
