@@ -182,6 +182,27 @@ TEST(LevelExits, ABossLevelsExitTakesOnlyTheBlueFiresPlainBody) {
     }
 }
 
+TEST(LevelExits, ARegularExitTakesEachOfTheHerosThreeBodies) {
+    for (auto [tag, completes] :
+         {std::pair{"Player", true}, {"Red Fire", true}, {"Purple Fire", true}, {"Enemy", false}}) {
+        SCOPED_TRACE(tag);
+        HeroStage s;
+        s.hero->setTag(tag);
+        auto& exit = s.add<game::NextScene>(s.zone("Exit"));
+        exit.levellock = "lock2-3";
+        exit.completeMenu = &s.place("CompleteMenu");
+        exit.completeMenu->setActive(false);
+        exit.chestCoinPic = &s.place("Tally");
+        exit.chestCoinPic->setActive(false);
+        s.begin();
+        EXPECT_EQ(exit.nextLevel2, completes);
+        EXPECT_EQ(bool(game::NextScene::nextLevel3), completes);
+        EXPECT_EQ(exit.completeMenu->activeSelf(), completes);
+        EXPECT_EQ(exit.chestCoinPic->activeSelf(), completes);
+        EXPECT_EQ(s.engine().prefs().getInt("lock2-3"), completes ? 2 : 0);
+    }
+}
+
 TEST(LevelExits, ABossLevelsNextLoadsFourSecondsLaterAndOpensTheMenuOnTheChapters) {
     HeroStage s;
     s.engine().prefs().setInt("FireState", 1);
