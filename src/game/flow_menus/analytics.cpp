@@ -62,9 +62,7 @@ void PlayerAnalytics::frame() {
 
 engine::Sequence PlayerAnalytics::ResetLevelStats() {
     co_await engine::seconds(0.2);
-    prefs().setFloat(prefs::Time, 0);
-    prefs().setInt(prefs::Deaths, 0);
-    prefs().setInt(prefs::VideoReward, 0);
+    prefs::resetLevelStats(prefs());
 }
 
 void RoutesTakenFinal::expose(engine::Fields& f) { f("routName", routName); }

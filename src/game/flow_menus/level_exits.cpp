@@ -62,9 +62,7 @@ void LevelExit::showMenu(bool on) {
 // The pause button and the controls stay hidden: the level is over.
 void LevelExit::Next() {
     clock().setTimeScale(1);
-    prefs().setFloat(prefs::Time, 0);
-    prefs().setInt(prefs::Deaths, 0);
-    prefs().setInt(prefs::VideoReward, 0);
+    prefs::resetLevelStats(prefs());
     showMenu(false);
     nextLevel = true;
     std::ignore = loadNext();

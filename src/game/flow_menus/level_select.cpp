@@ -33,13 +33,6 @@ const SceneRow* rowOf(std::span<const SceneRow> rows, std::string_view button) {
     return nullptr;
 }
 
-/// A level begins with no time, deaths or revive videos counted.
-void resetLevelStats(engine::Preferences& prefs) {
-    prefs.setFloat(prefs::Time, 0);
-    prefs.setInt(prefs::Deaths, 0);
-    prefs.setInt(prefs::VideoReward, 0);
-}
-
 }  // namespace
 
 void LevelSelectButton::expose(engine::Fields& f) {
@@ -59,7 +52,7 @@ void LevelSelectButton::SelectScene() {
     SoundManagerMenu::PlaySound(sound);
     if (loading) loading->setTrigger("Loading");
     if (fM) fM->Fadeout();
-    resetLevelStats(prefs());
+    prefs::resetLevelStats(prefs());
     if (const SceneRow* row = rowOf(scenes_, object().name())) std::ignore = loadLater(row->scene);
 }
 
@@ -92,7 +85,7 @@ void SceneSelectAll::SelectScene() {
     if (name != finalChapterButton) return;
     SoundManagerMenu::PlaySound(sound);
     if (fM) fM->Fadeout();
-    resetLevelStats(prefs());
+    prefs::resetLevelStats(prefs());
     finalChapter = true;
     std::ignore = loadFinalChapter();
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/preferences.h"
 
 // Names that several subsystems share: tags, preference keys, scene names and fixed places.
 // Class-wide flags stay with the classes that declare them.
@@ -93,6 +94,13 @@ inline constexpr std::string_view Score = "Score";              // the running s
 inline constexpr std::string_view TimeTotal = "TimeTotal";      // float seconds of all completed levels
 inline constexpr std::string_view DeathsTotal = "DeathsTotal";  // deaths of all completed levels
 inline constexpr std::string_view Banner = "Banner";            // float seconds of play since the banner showed
+
+/// A level begins with no play time, deaths or revive videos counted.
+inline void resetLevelStats(engine::Preferences& prefs) {
+    prefs.setFloat(Time, 0);
+    prefs.setInt(Deaths, 0);
+    prefs.setInt(VideoReward, 0);
+}
 
 // Progress: 0 locked, 2 open. Each level-select entry has its lock, and chapters 2 to 5 theirs.
 inline constexpr std::string_view levelLocks[] = {"lock1-1", "lock1-2", "lock1-3", "lock1-4", "lock1-5", "lock2-2",

@@ -9,8 +9,12 @@
 #include "engine/preferences.h"
 #include "engine/services.h"
 #include "game/core/player/checkpoints.h"
+#include "game/core/player/hero_stage.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/flow_menus/loading_overlays.h"
+#include "game/flow_menus/pause_quit.h"
 #include "game/flow_menus/scores.h"
+#include "game/story/boss_dialogues.h"
 #include "level_run.h"
 
 namespace {
@@ -123,6 +127,184 @@ TEST(LevelExits, ACompletionSendsOneLevelEventWithTheLevelsFigures) {
     run.frames(13);
     EXPECT_EQ(run.engine->prefs().getInt("Deaths"), 0);
     EXPECT_EQ(analytics.sent.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using test::HeroStage;
+
+/// A boss level's exit, first far off and then moved onto the hero, so that the fire state has been
+/// read before the hero is inside it.
+struct BossExit {
+    explicit BossExit(HeroStage& s) {
+        auto& zone = s.zone("Exit", {50, 0.5f});
+        exit = &s.add<game::NextSceneBoss>(zone);
+        exit->sceneName = "Main Menu";
+        exit->levellock = "Chapter2lock";
+        exit->completeMenu = &s.place("CompleteMenu");
+        exit->completeMenu->setActive(false);
+        exit->pause = &s.place("Pause");
+        exit->morvel = s.hero;
+        exit->morvelFire = s.mc->morvelFire;
+    }
+    void reach(HeroStage& s) {
+        s.begin();
+        exit->object().setPosition({0, 0.5f, 0});
+        s.frames(2);
+    }
+    game::NextSceneBoss* exit = nullptr;
+};
+
+TEST(LevelExits, ABossLevelsExitTakesOnlyTheBlueFiresPlainBody) {
+    struct Case {
+        const char* tag;
+        int fireState;
+        bool completes;
+    };
+    for (const Case& c :
+         {Case{"Player", 1, true}, Case{"Player", 2, false}, Case{"Player", 3, false}, Case{"Player", 4, false},
+          Case{"Player", 5, false}, Case{"Red Fire", 1, false}, Case{"Purple Fire", 1, false}}) {
+        SCOPED_TRACE(std::string(c.tag) + " in fire state " + std::to_string(c.fireState));
+        HeroStage s;
+        s.hero->setTag(c.tag);
+        s.engine().prefs().setInt("FireState", c.fireState);
+        BossExit boss(s);
+        boss.reach(s);
+        EXPECT_EQ(bool(game::NextSceneBoss::nextLevel2), c.completes);
+        EXPECT_EQ(s.engine().clock().timeScale(), c.completes ? 0 : 1);
+        EXPECT_EQ(boss.exit->completeMenu->activeSelf(), c.completes);
+        EXPECT_EQ(boss.exit->pause->activeSelf(), !c.completes);
+        EXPECT_EQ(s.sprite->enabled(), !c.completes);
+        EXPECT_EQ(s.fireSprite->enabled(), !c.completes);
+        EXPECT_EQ(s.engine().prefs().getInt("Chapter2lock"), c.completes ? 2 : 0);
+    }
+}
+
+TEST(LevelExits, ARegularExitTakesEachOfTheHerosThreeBodies) {
+    for (auto [tag, completes] :
+         {std::pair{"Player", true}, {"Red Fire", true}, {"Purple Fire", true}, {"Enemy", false}}) {
+        SCOPED_TRACE(tag);
+        HeroStage s;
+        s.hero->setTag(tag);
+        auto& exit = s.add<game::NextScene>(s.zone("Exit"));
+        exit.levellock = "lock2-3";
+        exit.completeMenu = &s.place("CompleteMenu");
+        exit.completeMenu->setActive(false);
+        exit.chestCoinPic = &s.place("Tally");
+        exit.chestCoinPic->setActive(false);
+        s.begin();
+        EXPECT_EQ(exit.nextLevel2, completes);
+        EXPECT_EQ(bool(game::NextScene::nextLevel3), completes);
+        EXPECT_EQ(exit.completeMenu->activeSelf(), completes);
+        EXPECT_EQ(exit.chestCoinPic->activeSelf(), completes);
+        EXPECT_EQ(s.engine().prefs().getInt("lock2-3"), completes ? 2 : 0);
+    }
+}
+
+TEST(LevelExits, ABossLevelsNextLoadsFourSecondsLaterAndOpensTheMenuOnTheChapters) {
+    HeroStage s;
+    s.engine().prefs().setInt("FireState", 1);
+    BossExit boss(s);
+    boss.reach(s);
+    ASSERT_TRUE(game::NextSceneBoss::nextLevel2);
+    auto& prefs = s.engine().prefs();
+    prefs.setFloat("Time", 40.5f);
+    prefs.setInt("Deaths", 3);
+    prefs.setInt("VideoReward", 1);
+    boss.exit->Next();
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
+    EXPECT_EQ(prefs.getFloat("Time"), 0);
+    EXPECT_EQ(prefs.getInt("Deaths"), 0);
+    EXPECT_EQ(prefs.getInt("VideoReward"), 0);
+    EXPECT_FALSE(boss.exit->completeMenu->activeSelf());
+    EXPECT_FALSE(boss.exit->pause->activeSelf());  // the level is over
+    EXPECT_TRUE(boss.exit->nextLevel);
+    s.run(3.9);
+    EXPECT_NE(prefs.getInt("Menustate"), 3);
+    s.run(0.2);
+    EXPECT_EQ(prefs.getInt("Menustate"), 3);
+    const engine::Vec3 start = s.gm->lastCheckPointPos;
+    EXPECT_FLOAT_EQ(start.x, -27.44f);
+    EXPECT_FLOAT_EQ(start.y, -1.13f);
+    EXPECT_FLOAT_EQ(start.z, -1);
+}
+
+TEST(LevelExits, TheExitIntoTheEpilogueCompletesSixSecondsAfterTheClosingDialogueAndOnce) {
+    HeroStage s;
+    auto& dialogue = s.add<game::VampireDialogue2>(s.place("ClosingDialogue"));
+    auto& exit = s.add<game::NextSceneEpilogue>(s.place("Exit"));
+    exit.vD2 = &dialogue;
+    exit.completeMenu = &s.place("CompleteMenu");
+    exit.completeMenu->setActive(false);
+    s.begin();
+    dialogue.dialogueEnded = true;  // and it stays up
+    s.run(5.9);
+    EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
+    s.run(0.2);
+    EXPECT_TRUE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 0);
+    EXPECT_TRUE(exit.completeMenu->activeSelf());
+    exit.Next();
+    s.run(3);
+    game::NextSceneEpilogue::nextLevel2 = false;
+    s.run(10);
+    EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
+}
+
+// A quit fires a regular level's overlay once and a boss level's once too; the boss exit's load fires
+// it on every frame, and once it has, a quit fires it no more.
+TEST(LoadingOverlays, ARegularOverlayFiresOnceABossOverlayOnEveryFrameOfTheLoad) {
+    enum class Up { quit, exit };
+    struct Case {
+        const char* name;
+        bool boss;
+        std::vector<Up> frames;
+        int fired;
+    };
+    const std::vector<Case> cases = {
+        {"regular, quit then exit", false, {Up::quit, Up::quit, Up::exit, Up::exit}, 1},
+        {"regular, exit", false, {Up::exit, Up::exit, Up::exit}, 1},
+        {"boss, exit", true, {Up::exit, Up::exit, Up::exit}, 3},
+        {"boss, quit then exit", true, {Up::quit, Up::quit, Up::exit, Up::exit}, 3},
+        {"boss, exit then quit", true, {Up::exit, Up::quit, Up::quit}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::Stage stage;
+        stage.engine().animations().define("overlay", R"(
+parameters: {Loading: trigger}
+states:
+  Idle: {loop: true, frames: [Idle1]}
+)");
+        auto& quit = stage.add<game::Quit>(stage.place("Quit"));
+        auto& overlayObject = stage.place("Overlay");
+        stage.add<engine::SpriteAnimation>(overlayObject).controller = "overlay";
+        bool* loading = nullptr;
+        if (c.boss) {
+            auto& exit = stage.add<game::NextSceneBoss>(stage.place("Exit"));
+            auto& overlay = stage.add<game::EndLevelBoss>(overlayObject);
+            overlay.exit = &exit;
+            overlay.qt = {&quit};
+            loading = &exit.nextLevel;
+        } else {
+            auto& exit = stage.add<game::NextScene>(stage.place("Exit"));
+            auto& overlay = stage.add<game::EndLevel>(overlayObject);
+            overlay.exit = &exit;
+            overlay.qt = {&quit};
+            loading = &exit.nextLevel;
+        }
+        stage.frames(1);
+        for (Up up : c.frames) {
+            quit.gameQuit = up == Up::quit;
+            *loading = up == Up::exit;
+            stage.frames(1);
+        }
+        EXPECT_EQ(stage.count("trigger", "Loading"), c.fired);
+    }
 }
 
 }  // namespace

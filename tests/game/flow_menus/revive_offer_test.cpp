@@ -41,6 +41,10 @@ protected:
                        "      - {name: ReviveOffer, position: [-24.8, -1.13, -1], components: {BoxCollider: {size: "
                        "[0.5, 3]}}}\n");
         run.overlay.write("scenes/Narrow.yaml", narrow);
+        std::string away = spikes;
+        away.replace(away.find("      - {name: Score"), 0,
+                     "      - {name: ReviveOffer, position: [50, 50], components: {BoxCollider: {size: [0.5, 3]}}}\n");
+        run.overlay.write("scenes/Away.yaml", away);
         EXPECT_TRUE(run.engine->scenes().start("Spikes"));
         run.frames(60);  // the video gets ready a second after the adverts start
     }
@@ -163,6 +167,23 @@ TEST_F(ReviveOffer, TheZoneDoesNotArmTheOfferAgainOnceItHasOpened) {
     run.frames(15);
     run.engine->input().keyUp("key:left");
     EXPECT_EQ(offer().revive2, 2);
+}
+
+// The zone arms the offer once and goes a second later; never entered, the offer never opens.
+TEST_F(ReviveOffer, AZoneGoesASecondAfterItsEntryAndAnOfferNeverArmedLetsTheHeroDie) {
+    run.frames(5);
+    EXPECT_FALSE(run.at("/Kit/ReviveOffer").get<engine::BoxCollider>()->enabled());
+
+    run.engine->scenes().load("Away");
+    run.frames(61);
+    EXPECT_EQ(offer().revive2, 2);
+    run.runRightTo(-24.1f);
+    run.frames(2);
+    EXPECT_TRUE(game::MorvelController::dead);
+    run.frames(12);
+    EXPECT_EQ(run.engine->clock().timeScale(), 1);
+    EXPECT_FALSE(run.active("/Kit/ReviveOffer/Panel"));
+    EXPECT_FALSE(game::MorvelHP::isPaused);
 }
 
 }  // namespace

@@ -97,4 +97,78 @@ TEST(Scores, TheTotalsShowInHoursWithOneDecimal) {
     }
 }
 
+TEST(Locks, EachChapterEntryOpensAtItsOwnTotal) {
+    test::Stage stage;
+    auto& prefs = stage.engine().prefs();
+    auto& first = stage.add<game::ChapterScore>(stage.place("Ch1"));
+    first.level[0] = "1-0";
+    auto& later = stage.add<game::ChapterScore2>(stage.place("Ch2"));
+    auto& total = stage.add<game::ChapterScoreAll>(stage.place("Total"));
+    total.ch1sc = &first;
+    total.ch2sc = total.ch3sc = total.ch4sc = &later;
+    auto& chapters = stage.add<game::ChapterLockerManager>(stage.place("Chapters"));
+    chapters.chscall = &total;
+    const char* keys[] = {"Chapter2lock", "Chapter3lock", "Chapter4lock", "Chapter5lock"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        game::ChapterLockerManager::Chapter& c = chapters.chapters[i];
+        const std::string n = std::to_string(i + 2);
+        c.entry.button = &stage.place("Entry" + n);
+        c.entry.lock = &stage.place("Lock" + n);
+        c.entry.key = keys[i];
+        c.task = &stage.place("Task" + n);
+        if (i < 3) c.score = &stage.place("Score" + n);
+        prefs.setInt(keys[i], 2);
+    }
+    // The second, third and fourth chapters and the last open at 500, 1000, 1500 and 2000.
+    const int thresholds[] = {500, 1000, 1500, 2000};
+    for (int best : {0, 499, 500, 999, 1000, 1499, 1500, 1999, 2000}) {
+        prefs.setInt("1-0", best);
+        stage.frames(3);
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(std::to_string(best) + " against " + std::to_string(thresholds[i]));
+            const bool open = best >= thresholds[i];
+            const game::ChapterLockerManager::Chapter& c = chapters.chapters[i];
+            EXPECT_EQ(c.entry.button->activeSelf(), open);
+            EXPECT_EQ(c.entry.lock->activeSelf(), !open);
+            EXPECT_EQ(c.task->activeSelf(), !open);
+            if (c.score) {
+                EXPECT_EQ(c.score->activeSelf(), open);
+            }
+        }
+    }
+}
+
+// The menu's progress buttons: every key that each names, by the names the menus and exits use.
+TEST(Scores, TheProgressButtonsWriteEveryKeyTheyName) {
+    test::Stage stage;
+    auto& prefs = stage.engine().prefs();
+    auto& place = stage.place("Buttons");
+    const std::vector<std::string> locks = {
+        "lock1-1", "lock1-2", "lock1-3", "lock1-4",      "lock1-5",      "lock2-2",      "lock2-3",
+        "lock2-4", "lock2-5", "lock3-2", "lock3-3",      "lock3-4",      "lock3-5",      "lock4-2",
+        "lock4-3", "lock4-4", "lock4-5", "Chapter2lock", "Chapter3lock", "Chapter4lock", "Chapter5lock"};
+    const std::vector<std::string> bests = {"1-0", "1-1", "1-2", "1-3", "1-4", "2-1", "2-2", "2-3", "2-4",
+                                            "3-1", "3-2", "3-3", "3-4", "4-1", "4-2", "4-3", "4-4"};
+    auto all = [&](const std::vector<std::string>& keys, int value) {
+        for (const std::string& key : keys)
+            if (prefs.getInt(key, -1) != value) return testing::AssertionFailure() << key << " is not " << value;
+        return testing::AssertionSuccess();
+    };
+    stage.add<game::LevelUnlcok>(place).LevelUnlocked();
+    EXPECT_TRUE(all(locks, 2));
+    stage.add<game::SaveReset2>(place).LevelReset();
+    EXPECT_TRUE(all(locks, 0));
+    stage.add<game::LevelUnlock2>(place).LevelUnlcok();
+    EXPECT_TRUE(all(bests, 200));
+    stage.add<game::SaveReset>(place).ScoreReset();
+    EXPECT_TRUE(all(bests, 0));
+    EXPECT_TRUE(all(locks, 0));  // the scores' buttons leave the locks alone
+
+    prefs.setFloat("TimeTotal", 5400);
+    prefs.setInt("DeathsTotal", 9);
+    stage.add<game::DeathAandTimeR>(place).RestartNum();
+    EXPECT_EQ(prefs.getFloat("TimeTotal", -1), 0);
+    EXPECT_EQ(prefs.getInt("DeathsTotal", -1), 0);
+}
+
 }  // namespace

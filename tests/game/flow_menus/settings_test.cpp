@@ -211,4 +211,34 @@ TEST(SettingsPanel, EachSliderChangesOnlyWhatItNames) {
     EXPECT_NEAR(heard(run, music), musicAtFull / 10, musicAtFull * 1e-3);
 }
 
+// A stored value other than 0 and 1 leaves everything that reads it as the scene placed it, until a
+// toggle writes its own value again.
+TEST(SettingsPanel, AStoredTwoLeavesEverythingAsPlacedUntilAToggleWrites) {
+    LevelRun run;
+    run.overlay.write("scenes/Placed.yaml", R"(
+objects:
+  - {name: Counter, layer: Interface, components: {DragWindow: {}, FPS: {}}}
+  - {name: Frame, components: {Ratio: {}}}
+  - {name: Touch}
+  - {name: Keys}
+  - {name: Instructions, components: {InstManager: {inst: [/Touch], instPad: [/Keys]}}}
+  - {name: FrameRate, components: {Toggle: {isOn: true}, FPSButton: {fPSToggle: .}}}
+  - {name: Ratio, components: {Toggle: {isOn: false}, RatioButton: {ratioToggle: .}}}
+)");
+    auto& prefs = run.engine->prefs();
+    for (const char* key : {"FPSSTATE", "RATIOSTATE", "PADSTATE"}) prefs.setInt(key, 2);
+    ASSERT_TRUE(run.engine->scenes().start("Placed"));
+    run.frames(1);
+    EXPECT_TRUE(run.active("/Counter"));
+    EXPECT_TRUE(run.active("/Frame"));
+    EXPECT_TRUE(run.active("/Touch"));
+    EXPECT_TRUE(run.active("/Keys"));
+    EXPECT_TRUE(run.at("/FrameRate").get<engine::Toggle>()->isOn);
+    EXPECT_FALSE(run.at("/Ratio").get<engine::Toggle>()->isOn);
+    // Each toggle has written its own value since.
+    EXPECT_EQ(prefs.getInt("FPSSTATE"), 1);
+    EXPECT_EQ(prefs.getInt("RATIOSTATE"), 0);
+    EXPECT_EQ(prefs.getInt("PADSTATE"), 2);
+}
+
 }  // namespace

@@ -65,9 +65,7 @@ void StateChanger::started() {
 
 void StateChanger::levelStartWrites() {
     prefs().setInt(prefs::FireState, 1);
-    prefs().setFloat(prefs::Time, 0.0f);
-    prefs().setInt(prefs::Deaths, 0);
-    prefs().setInt(prefs::VideoReward, 0);
+    prefs::resetLevelStats(prefs());
 }
 
 void StateChanger::frame() {
