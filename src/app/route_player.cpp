@@ -302,22 +302,27 @@ struct RoutePlayer::Run {
     }
 
     /// Fights what is near until nothing living is within reach, or the time is up. An enemy whose tag
-    /// the step spares is left alone while it carries it: the hero never swings facing it close by, and
-    /// steps back from it until it can fight the others with its back to it.
+    /// the step spares is left alone while it carries it: the hero swings only at enemies well clear of
+    /// it, never facing it close by, and otherwise stands back from it, for the others to come out.
     bool fight(const RouteStep& s) {
         game::MorvelController* h = hero();
         if (!h) return false;
         const std::optional<float> target = enemyNear(*h, 10.0f, s.spare);
         const std::optional<float> spared = s.spare.empty() ? std::nullopt : enemyNear(*h, 10.0f, {}, &s.spare);
         if (!target && !spared) return true;
-        const bool sparedClose = spared && std::abs(*spared) < 3.0f;
         const float awayFromSpared = spared && *spared > 0 ? -1.0f : 1.0f;
-        if (sparedClose && (!target || (*target > 0) == (*spared > 0)))
-            hold("Horizontal", awayFromSpared);
-        else if (target && sparedClose && h->facingRight == (*spared > 0))
-            hold("Horizontal", awayFromSpared);  // turn first: a swing now would land on it
-        else if (target)
-            swingAt(*target);
+        if (spared && (!target || (*target > 0) == (*spared > 0))) {
+            // A swing steps in to the target: it must stand well before the spared one.
+            if (target && std::abs(*spared) - std::abs(*target) >= 1.5f)
+                swingAt(*target);
+            else if (std::abs(*spared) < 5.0f)
+                hold("Horizontal", awayFromSpared);
+        } else if (target) {
+            if (spared && std::abs(*spared) < 2.5f && h->facingRight == (*spared > 0))
+                hold("Horizontal", awayFromSpared);  // turn first: a swing now would land on it
+            else
+                swingAt(*target);
+        }
         return now - stepStarted >= s.seconds;
     }
 

@@ -76,10 +76,11 @@ objects:
   - use: kit
   - {name: Ground, tag: Platform, layer: Ground, position: [-10, -2.1], components: {BoxCollider: {size: [50, 1]}}}
   - {use: no-first-check, position: [-20, 2]}
-  - {use: enemy-body, name: Warded, tag: Warded, position: [-25.5, -1.6]}
+  - {use: enemy-body, name: Warded, tag: Zazezader, position: [-25.5, -1.6]}
   - {use: enemy-body, name: Foe, position: [-30, -1.6]}
+  - {use: level-exit, position: [12, -0.1]}
 )");
-    game.overlay.write("routes/Shielded.yaml", "steps:\n  - {fight: 8, spare: [Warded]}\n  - wait: 60\n");
+    game.overlay.write("routes/Shielded.yaml", "steps:\n  - {fight: 8, spare: [Zazezader]}\n  - wait: 60\n");
     game.open();
     const app::RouteResult result = game.play("Shielded", app::Controls::keys, 10);
     EXPECT_FALSE(result.finished);
