@@ -61,8 +61,11 @@ std::optional<RouteStep> readStep(const YAML::Node& node, std::string& why) {
                 step.seconds = node["seconds"] ? node["seconds"].as<float>() : 0.5f;
                 break;
             case Kind::wait:
+                step.seconds = value.as<float>();
+                break;
             case Kind::fight:
                 step.seconds = value.as<float>();
+                if (node["spare"]) step.spare = node["spare"].as<std::vector<std::string>>();
                 break;
             case Kind::until:
                 step.name = value.as<std::string>();
@@ -224,12 +227,18 @@ struct RoutePlayer::Run {
         return bool(engine.physics().rayCast({x, at.y}, {0, -1}, depth, h.whatIsGround));
     }
 
-    /// The nearest living enemy within `range` of the hero, and how far it is along x (signed).
-    std::optional<float> enemyNear(game::MorvelController& h, float range) const {
+    /// The nearest living enemy within `range` of the hero, and how far it is along x (signed). Only
+    /// enemies tagged one of `tags` when `among` is given; and none of those tagged one of `spared`.
+    std::optional<float> enemyNear(game::MorvelController& h, float range, const std::vector<std::string>& spared = {},
+                                   const std::vector<std::string>* among = nullptr) const {
+        const auto tagged = [](const engine::Object& o, const std::vector<std::string>& tags) {
+            return std::ranges::any_of(tags, [&](const std::string& t) { return o.hasTag(t); });
+        };
         const engine::Vec3 at = h.object().position();
         std::optional<float> nearest;
         for (game::EnemyHealth* e : engine.all<game::EnemyHealth>()) {
             if (e->dead || !e->object().active()) continue;
+            if (tagged(e->object(), spared) || (among && !tagged(e->object(), *among))) continue;
             const engine::Vec3 p = e->object().position();
             const float dx = p.x - at.x;
             if (std::abs(dx) > range || std::abs(p.y - at.y) > 2.5f) continue;
@@ -292,15 +301,29 @@ struct RoutePlayer::Run {
         return false;
     }
 
-    /// Fights what is near until nothing living is within reach, or the time is up.
+    /// Fights what is near until nothing living is within reach, or the time is up. An enemy whose tag
+    /// the step spares is left alone while it carries it: the hero swings only at enemies well clear of
+    /// it, never facing it close by, and otherwise stands back from it, for the others to come out.
     bool fight(const RouteStep& s) {
         game::MorvelController* h = hero();
         if (!h) return false;
-        if (auto enemy = enemyNear(*h, 10.0f)) {
-            swingAt(*enemy);
-            return now - stepStarted >= s.seconds;
+        const std::optional<float> target = enemyNear(*h, 10.0f, s.spare);
+        const std::optional<float> spared = s.spare.empty() ? std::nullopt : enemyNear(*h, 10.0f, {}, &s.spare);
+        if (!target && !spared) return true;
+        const float awayFromSpared = spared && *spared > 0 ? -1.0f : 1.0f;
+        if (spared && (!target || (*target > 0) == (*spared > 0))) {
+            // A swing steps in to the target: it must stand well before the spared one.
+            if (target && std::abs(*spared) - std::abs(*target) >= 1.5f)
+                swingAt(*target);
+            else if (std::abs(*spared) < 5.0f)
+                hold("Horizontal", awayFromSpared);
+        } else if (target) {
+            if (spared && std::abs(*spared) < 2.5f && h->facingRight == (*spared > 0))
+                hold("Horizontal", awayFromSpared);  // turn first: a swing now would land on it
+            else
+                swingAt(*target);
         }
-        return true;
+        return now - stepStarted >= s.seconds;
     }
 
     // ---- the steps ----------------------------------------------------------------------------

@@ -18,14 +18,15 @@ enum class Controls { keys, screen };
 struct RouteStep {
     enum class Kind { to, press, hold, wait, button, fight, until, checkpoint };
     Kind kind = Kind::wait;
-    float x = 0;             // to: where the hero goes
-    std::optional<float> y;  // to: the height it must reach there, give or take a unit
-    bool jumps = true;       // to: jumps where blocked or at a gap (not while pushing a block)
-    std::string name;        // press, hold: the button or axis; button: its click name; until: a path
-    float value = 1;         // hold: the value held
-    float seconds = 0;       // hold, wait, fight: how long (fight: at most)
-    bool active = true;      // until: the object must be on (or off)
-    int line = 0;            // in the route's file, for what is reported
+    float x = 0;                     // to: where the hero goes
+    std::optional<float> y;          // to: the height it must reach there, give or take a unit
+    bool jumps = true;               // to: jumps where blocked or at a gap (not while pushing a block)
+    std::string name;                // press, hold: the button or axis; button: its click name; until: a path
+    float value = 1;                 // hold: the value held
+    float seconds = 0;               // hold, wait, fight: how long (fight: at most)
+    std::vector<std::string> spare;  // fight: the tags of enemies left alone while they carry them
+    bool active = true;              // until: the object must be on (or off)
+    int line = 0;                    // in the route's file, for what is reported
 };
 
 struct Route {

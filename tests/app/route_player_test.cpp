@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "engine/scene_files.h"
 #include "engine/scenes.h"
+#include "game/core/combat/enemy_health.h"
 #include "support/data_folder.h"
 
 namespace {
@@ -64,6 +65,29 @@ objects:
     const app::RouteResult result = game.play("Walled", app::Controls::keys, 20);
     EXPECT_FALSE(result.finished);
     EXPECT_NE(result.where.find("Walled: step 1 (line 2), the hero at (3."), std::string::npos) << result.where;
+}
+
+TEST(RoutePlayer, AFightLeavesAnEnemyAloneWhileItCarriesASparedTag) {
+    // The nearer enemy, to the right, carries the spared tag; the other, to the left, is fought down.
+    Game game;
+    game.overlay.write("scenes/Shielded.yaml", R"(
+name: Shielded
+objects:
+  - use: kit
+  - {name: Ground, tag: Platform, layer: Ground, position: [-10, -2.1], components: {BoxCollider: {size: [50, 1]}}}
+  - {use: no-first-check, position: [-20, 2]}
+  - {use: enemy-body, name: Warded, tag: Zazezader, position: [-25.5, -1.6]}
+  - {use: enemy-body, name: Foe, position: [-30, -1.6]}
+  - {use: level-exit, position: [12, -0.1]}
+)");
+    game.overlay.write("routes/Shielded.yaml", "steps:\n  - {fight: 8, spare: [Zazezader]}\n  - wait: 60\n");
+    game.open();
+    const app::RouteResult result = game.play("Shielded", app::Controls::keys, 10);
+    EXPECT_FALSE(result.finished);
+    engine::Engine& e = game.session->engine();
+    EXPECT_EQ(e.find("/Warded")->get<game::EnemyHealth>()->currentHealth, 6);
+    const engine::Object* foe = e.find("/Foe");  // gone a while after its death, or still lying there
+    EXPECT_TRUE(!foe || foe->get<game::EnemyHealth>()->dead);
 }
 
 TEST(RoutePlayer, ARouteThatCantBeReadSaysWhereAndWhy) {
