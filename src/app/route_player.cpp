@@ -228,7 +228,7 @@ struct RoutePlayer::Run {
     }
 
     /// The nearest living enemy within `range` of the hero, and how far it is along x (signed). Only
-    /// enemies tagged one of `tags` when `among` is given; and none of those tagged one of `spared`.
+    /// those tagged one of `among` when it is given, and none tagged one of `spared`.
     std::optional<float> enemyNear(game::MorvelController& h, float range, const std::vector<std::string>& spared = {},
                                    const std::vector<std::string>* among = nullptr) const {
         const auto tagged = [](const engine::Object& o, const std::vector<std::string>& tags) {
