@@ -136,6 +136,25 @@ TEST(LateBossShields, AShieldEndsWhenTheNextStageComesWhichRaisesItsOwn) {
     }
 }
 
+// An electro shield always comes up standing; a black shield only when it has no tag to find the hero
+// by, and otherwise keeps the end flag its scene gave it.
+TEST(LateBossShields, AShieldComesUpStandingWhateverEndFlagItWasPlacedWith) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        f.shield(1).shieldEnd = true;
+        if (auto* black = dynamic_cast<game::DamagingSkill*>(&f.shield(1))) black->playerTags.clear();
+        ASSERT_EQ(f.stageAt(79), 1);
+        EXPECT_FALSE(f.shield(1).shieldEnd);
+        EXPECT_TRUE(f.stages().inShield);
+    }
+    Fight f(abaddon);
+    f.shield(1).shieldEnd = true;
+    ASSERT_EQ(f.stageAt(79), 1);
+    EXPECT_TRUE(f.shield(1).shieldEnd);
+    EXPECT_FALSE(f.stages().inShield);
+}
+
 TEST(LateBossShields, AShieldBoundToTwoFollowersStandsUntilBothHaveFallen) {
     for (const Boss* b : {&abaddon, &zazezader}) {
         SCOPED_TRACE(b->name);
