@@ -62,6 +62,35 @@ TEST(AbaddonSwing, OneSwingIsSeenOnceAndItsBlowLandsAfterItsDelay) {
     for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
 }
 
+// A swing needs both timers run out: the second is reloaded at the swing, the first a second after it.
+// Within one lock only the first swing is seen and heard.
+TEST(AbaddonSwing, ItWaitsOnBothTimersAndShowsOnlyTheLocksFirstSwing) {
+    Fight f(abaddon);
+    auto& swing = *f.bossObject().get<game::AbaddonFOV3>();
+    swing.cooldDown = swing.cooldDown2 = 0;
+    swing.insertCoolDown = 2;
+    swing.insertCoolDown2 = 0.7f;
+    swing.insertFreeze = 10;
+    swing.hitDelay[0] = 100;  // no blow lands to move the hero
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    f.triggers.clear();
+    f.sounds.clear();
+    std::vector<int> swungAt;  // frames since the hero came
+    float last = swing.cooldDown2;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        f.frames(1);
+        if (swing.cooldDown2 > last) swungAt.push_back(frame);
+        last = swing.cooldDown2;
+    }
+    // At once; when the second timer has run out, the first not yet reloaded; then 1 s after that
+    // swing plus the first timer's 2 s.
+    ASSERT_EQ(swungAt.size(), 3u);
+    EXPECT_NEAR(swungAt[1] - swungAt[0], 42, 1);
+    EXPECT_NEAR(swungAt[2] - swungAt[1], 180, 1);
+    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+    EXPECT_EQ(f.heard("Spell13"), 1);
+}
+
 TEST(AbaddonSwing, AHeroDashingAtTheSwingTakesNoBlowThoughTheSwingIsSeenAndHeard) {
     Fight f(abaddon);
     f.run(2.1);  // the dash is refused for 2 s after a load
