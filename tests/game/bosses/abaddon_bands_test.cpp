@@ -1,11 +1,13 @@
 // The bands of Abaddon's and Zazezader's health in which each of their scripts acts, and their shields:
 // each holds the boss's attacks until it ends, by its followers' fall, by its time or by the next stage.
+// Their swings, which both bosses keep at any health.
 #include <gtest/gtest.h>
 
 #include "abaddon_and_zazezader.h"
 #include "engine/bodies.h"
 #include "game/bosses/abaddon/abaddon_scripts.h"
 #include "game/bosses/zazezader/zazezader_scripts.h"
+#include "game/enemies/melee/melee_script.h"
 #include "game/shared/names.h"
 
 namespace {
@@ -77,6 +79,31 @@ TEST(LateBossBands, OneHitAcrossABandSkipsItsStageAndEndsItsShieldBeforeItCame) 
         EXPECT_FALSE(f.shieldObject(2).active());
         EXPECT_FLOAT_EQ(f.shield(2).timeToDestroy, 0);
         EXPECT_FALSE(f.followerObject(2).active());
+    }
+}
+
+TEST(LateBossSwing, OneSwingIsSeenAndHeardOnceAndItsBlowLandsAfterItsDelay) {
+    struct Case {
+        const Boss* boss;
+        const char* sound;  // through the second spell bank
+    };
+    for (const Case& c : {Case{&abaddon, "Spell13"}, Case{&zazezader, "Spell14"}}) {
+        SCOPED_TRACE(c.boss->name);
+        Fight f(*c.boss);
+        auto& swing = *f.bossObject().get<game::MeleeScript>();
+        f.at("/Kit/Player").setPosition(swing.attackPos->position());
+        f.triggers.clear();
+        f.sounds.clear();
+        const float before = f.hero().currentHealth;
+        f.run(0.4);
+        EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+        EXPECT_EQ(f.heard(c.sound), 1);
+        EXPECT_TRUE(swing.aa);
+        EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+        f.run(0.1);
+        EXPECT_FLOAT_EQ(before - f.hero().currentHealth, swing.meleeDMG);
+        // The hero in the swing's reach holds the volleys.
+        for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
     }
 }
 

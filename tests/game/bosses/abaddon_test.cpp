@@ -46,22 +46,6 @@ TEST(BlackShield, ItSparesAHeroOutsideItsCircle) {
     EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
 }
 
-TEST(AbaddonSwing, OneSwingIsSeenOnceAndItsBlowLandsAfterItsDelay) {
-    Fight f(abaddon);
-    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
-    f.triggers.clear();
-    f.sounds.clear();
-    const float before = f.hero().currentHealth;
-    f.run(0.4);
-    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
-    EXPECT_EQ(f.heard("Spell13"), 1);
-    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
-    f.run(0.1);
-    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, 3);
-    // The hero in his reach holds the volleys.
-    for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
-}
-
 // A swing needs both timers run out: the second is reloaded at the swing, the first a second after it.
 // Within one lock only the first swing is seen and heard.
 TEST(AbaddonSwing, ItWaitsOnBothTimersAndShowsOnlyTheLocksFirstSwing) {

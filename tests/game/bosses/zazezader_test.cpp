@@ -56,24 +56,6 @@ TEST(ZazezaderShield, TheLastShieldTimingOutAfterHerDeathLeavesHerAPlainBoss) {
     EXPECT_EQ(f.bossObject().tag(), game::tags::Boss);
 }
 
-TEST(ZazezaderSwing, HerSwingIsSeenAndHeardAndItsBlowLandsAfterItsDelay) {
-    Fight f(zazezader);
-    auto& swing = *f.bossObject().get<game::ZazezaderFOV3>();
-    f.at("/Kit/Player").setPosition(swing.attackPos->position());
-    f.triggers.clear();
-    f.sounds.clear();
-    const float before = f.hero().currentHealth;
-    f.run(0.4);
-    EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
-    EXPECT_EQ(f.heard("Spell14"), 1);
-    EXPECT_TRUE(swing.aa);
-    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
-    f.run(0.1);
-    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, swing.meleeDMG);
-    // The hero in her reach holds both volleys.
-    for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
-}
-
 TEST(Tornado, ItSweepsBetweenItsTurningPointsFacingTheWayItGoes) {
     test::Arena a(
         "  - {use: tornado, name: Tornado, position: [-10, -1.6],"
