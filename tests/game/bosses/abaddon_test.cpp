@@ -38,6 +38,28 @@ TEST(BlackShield, ItBurnsTheHeroNearHimOnceASecondAlsoWhenItFindsNoHero) {
     }
 }
 
+// A pulse that finds the hero dashing as it starts is skipped, though the hero stops dashing before it
+// would hit; the next one comes a full period later.
+TEST(BlackShield, APulseThatFindsTheHeroDashingIsSkippedAndTheNextComesAPeriodLater) {
+    Fight f(abaddon);
+    auto& shield = *f.at("/Abaddon Fight/BlackShield1").get<game::Skill02>();
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    stageOneWithAHarmlessDemon(f);
+    f.hero().evade = true;
+    float last = shield.cooldDown;
+    for (int frame = 0; frame < 2 * 60 && shield.cooldDown <= last; ++frame) {
+        last = shield.cooldDown;
+        f.frames(1);
+    }
+    ASSERT_GT(shield.cooldDown, last);  // the pulse's moment came while the hero dashed
+    f.hero().evade = false;
+    const float before = f.hero().currentHealth;
+    f.run(0.5);  // past the skipped pulse's hit
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+    f.run(shield.insertCoolDown);  // the next pulse and its hit
+    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, shield.skill01DMG);
+}
+
 TEST(BlackShield, ItSparesAHeroOutsideItsCircle) {
     Fight f(abaddon);
     stageOneWithAHarmlessDemon(f);
