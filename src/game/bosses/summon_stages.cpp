@@ -27,7 +27,10 @@ void BossSkill::exposeTimes(Fields& f) {
     f.method("DestroyEffect", &BossSkill::DestroyEffect);
 }
 
-void BossSkill::started() { invoke(&BossSkill::Sound, timeSound); }
+void BossSkill::started() {
+    invoke(&BossSkill::Sound, timeSound);
+    if (startsStanding()) shieldEnd = false;
+}
 
 void BossSkill::Sound() { SoundManagerBoss::PlaySound(SoundEffect); }
 

@@ -46,6 +46,8 @@ protected:
     void started() override;
     void frame() override;
 
+    /// Whether its start step clears the end flag, whatever the scene set there.
+    virtual bool startsStanding() const { return true; }
     /// A shield's followers are all at 0 health; a skill without followers never ends so.
     virtual bool followersFallen() const { return false; }
     /// After the frame's end tests: what a damaging skill does.
@@ -76,6 +78,8 @@ public:
 protected:
     void exposePulses(engine::Fields& fields);
     void started() override;
+    /// A damaging skill keeps the end flag the scene set, unless it has no tag to find the hero by.
+    bool startsStanding() const override { return playerTags.empty(); }
     void pulses() override;
     /// Who is in the area when a pulse hits.
     virtual engine::Overlaps area() = 0;

@@ -1,11 +1,13 @@
 // The bands of Abaddon's and Zazezader's health in which each of their scripts acts, and their shields:
 // each holds the boss's attacks until it ends, by its followers' fall, by its time or by the next stage.
+// Their swings, which both bosses keep at any health.
 #include <gtest/gtest.h>
 
 #include "abaddon_and_zazezader.h"
 #include "engine/bodies.h"
 #include "game/bosses/abaddon/abaddon_scripts.h"
 #include "game/bosses/zazezader/zazezader_scripts.h"
+#include "game/enemies/melee/melee_script.h"
 #include "game/shared/names.h"
 
 namespace {
@@ -80,6 +82,31 @@ TEST(LateBossBands, OneHitAcrossABandSkipsItsStageAndEndsItsShieldBeforeItCame) 
     }
 }
 
+TEST(LateBossSwing, OneSwingIsSeenAndHeardOnceAndItsBlowLandsAfterItsDelay) {
+    struct Case {
+        const Boss* boss;
+        const char* sound;  // through the second spell bank
+    };
+    for (const Case& c : {Case{&abaddon, "Spell13"}, Case{&zazezader, "Spell14"}}) {
+        SCOPED_TRACE(c.boss->name);
+        Fight f(*c.boss);
+        auto& swing = *f.bossObject().get<game::MeleeScript>();
+        f.at("/Kit/Player").setPosition(swing.attackPos->position());
+        f.triggers.clear();
+        f.sounds.clear();
+        const float before = f.hero().currentHealth;
+        f.run(0.4);
+        EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
+        EXPECT_EQ(f.heard(c.sound), 1);
+        EXPECT_TRUE(swing.aa);
+        EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+        f.run(0.1);
+        EXPECT_FLOAT_EQ(before - f.hero().currentHealth, swing.meleeDMG);
+        // The hero in the swing's reach holds the volleys.
+        for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
+    }
+}
+
 /// Stage 1 comes and its shield stands.
 void shieldUp(Fight& f) {
     ASSERT_EQ(f.stageAt(79), 1);
@@ -134,6 +161,25 @@ TEST(LateBossShields, AShieldEndsWhenTheNextStageComesWhichRaisesItsOwn) {
         EXPECT_TRUE(f.shieldObject(2).active());
         EXPECT_TRUE(f.stages().inShield);
     }
+}
+
+// An electro shield always comes up standing; a black shield only when it has no tag to find the hero
+// by, and otherwise keeps the end flag its scene gave it.
+TEST(LateBossShields, AShieldComesUpStandingWhateverEndFlagItWasPlacedWith) {
+    for (const Boss* b : {&abaddon, &zazezader}) {
+        SCOPED_TRACE(b->name);
+        Fight f(*b);
+        f.shield(1).shieldEnd = true;
+        if (auto* black = dynamic_cast<game::DamagingSkill*>(&f.shield(1))) black->playerTags.clear();
+        ASSERT_EQ(f.stageAt(79), 1);
+        EXPECT_FALSE(f.shield(1).shieldEnd);
+        EXPECT_TRUE(f.stages().inShield);
+    }
+    Fight f(abaddon);
+    f.shield(1).shieldEnd = true;
+    ASSERT_EQ(f.stageAt(79), 1);
+    EXPECT_TRUE(f.shield(1).shieldEnd);
+    EXPECT_FALSE(f.stages().inShield);
 }
 
 TEST(LateBossShields, AShieldBoundToTwoFollowersStandsUntilBothHaveFallen) {

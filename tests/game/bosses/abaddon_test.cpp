@@ -38,6 +38,28 @@ TEST(BlackShield, ItBurnsTheHeroNearHimOnceASecondAlsoWhenItFindsNoHero) {
     }
 }
 
+// A pulse that finds the hero dashing as it starts is skipped, though the hero stops dashing before it
+// would hit; the next one comes a full period later.
+TEST(BlackShield, APulseThatFindsTheHeroDashingIsSkippedAndTheNextComesAPeriodLater) {
+    Fight f(abaddon);
+    auto& shield = *f.at("/Abaddon Fight/BlackShield1").get<game::Skill02>();
+    f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
+    stageOneWithAHarmlessDemon(f);
+    f.hero().evade = true;
+    float last = shield.cooldDown;
+    for (int frame = 0; frame < 2 * 60 && shield.cooldDown <= last; ++frame) {
+        last = shield.cooldDown;
+        f.frames(1);
+    }
+    ASSERT_GT(shield.cooldDown, last);  // the pulse's moment came while the hero dashed
+    f.hero().evade = false;
+    const float before = f.hero().currentHealth;
+    f.run(0.5);  // past the skipped pulse's hit
+    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
+    f.run(shield.insertCoolDown);  // the next pulse and its hit
+    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, shield.skill01DMG);
+}
+
 TEST(BlackShield, ItSparesAHeroOutsideItsCircle) {
     Fight f(abaddon);
     stageOneWithAHarmlessDemon(f);
@@ -46,20 +68,33 @@ TEST(BlackShield, ItSparesAHeroOutsideItsCircle) {
     EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
 }
 
-TEST(AbaddonSwing, OneSwingIsSeenOnceAndItsBlowLandsAfterItsDelay) {
+// A swing needs both timers run out: the second is reloaded at the swing, the first a second after it.
+// Within one lock only the first swing is seen and heard.
+TEST(AbaddonSwing, ItWaitsOnBothTimersAndShowsOnlyTheLocksFirstSwing) {
     Fight f(abaddon);
+    auto& swing = *f.bossObject().get<game::AbaddonFOV3>();
+    swing.cooldDown = swing.cooldDown2 = 0;
+    swing.insertCoolDown = 2;
+    swing.insertCoolDown2 = 0.7f;
+    swing.insertFreeze = 10;
+    swing.hitDelay[0] = 100;  // no blow lands to move the hero
     f.at("/Kit/Player").setPosition({4.5f, -1.13f, -1});
     f.triggers.clear();
     f.sounds.clear();
-    const float before = f.hero().currentHealth;
-    f.run(0.4);
+    std::vector<int> swungAt;  // frames since the hero came
+    float last = swing.cooldDown2;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        f.frames(1);
+        if (swing.cooldDown2 > last) swungAt.push_back(frame);
+        last = swing.cooldDown2;
+    }
+    // At once; when the second timer has run out, the first not yet reloaded; then 1 s after that
+    // swing plus the first timer's 2 s.
+    ASSERT_EQ(swungAt.size(), 3u);
+    EXPECT_NEAR(swungAt[1] - swungAt[0], 42, 1);
+    EXPECT_NEAR(swungAt[2] - swungAt[1], 180, 1);
     EXPECT_EQ(std::count(f.triggers.begin(), f.triggers.end(), "Attack2"), 1);
     EXPECT_EQ(f.heard("Spell13"), 1);
-    EXPECT_FLOAT_EQ(f.hero().currentHealth, before);
-    f.run(0.1);
-    EXPECT_FLOAT_EQ(before - f.hero().currentHealth, 3);
-    // The hero in his reach holds the volleys.
-    for (game::RangedScript* v : f.volleys()) EXPECT_FALSE(v->aa);
 }
 
 TEST(AbaddonSwing, AHeroDashingAtTheSwingTakesNoBlowThoughTheSwingIsSeenAndHeard) {
