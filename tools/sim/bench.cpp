@@ -47,6 +47,13 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
+/// The settings file the game reads: that of the last folder laid over the others that has one.
+fs::path settingsFile(const std::vector<std::string>& folders) {
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        if (fs::exists(fs::path(*folder) / "settings.yaml")) return fs::path(*folder) / "settings.yaml";
+    return {};
+}
+
 /// The game's settings, except that enemies meet the ground alone: the crowd stands on one floor and its
 /// bodies never push one another or the hero.
 std::string crowdSettings(const std::string& settings) {
@@ -110,7 +117,7 @@ int benchCrowd(const char* program, const std::string& data, int enemies) {
         return 1;
     }
     Scratch scratch;
-    scratch.write("settings.yaml", crowdSettings(readFile(fs::path(folders.back()) / "settings.yaml")));
+    scratch.write("settings.yaml", crowdSettings(readFile(settingsFile(folders))));
     scratch.write("scenes/Crowd.yaml", crowdScene(enemies));
     std::vector<std::string> withCrowd = folders;
     withCrowd.push_back(scratch.path.string());
