@@ -429,6 +429,7 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds) {
         run.now += frameSeconds;
     }
     run.result.where = run.describe();
+    run.result.step = run.step;
     run.result.seconds = run.now;
     return finish(run.result);
 }

@@ -46,6 +46,8 @@ struct RouteResult {
     std::string where;  // when not finished: the step and where the hero was stuck
     int deaths = 0;
     double seconds = 0;  // of game time
+
+    std::size_t step = 0;  // when not finished: the step it was on, from 0
 };
 
 /// Plays the running scene by its route, as a player would: it holds and presses buttons, clicks, and

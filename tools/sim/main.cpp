@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/campaign.h"
 #include "app/route_player.h"
 #include "app/session.h"
 #include "bench.h"
@@ -224,7 +225,50 @@ struct PlayOptions {
     std::string controls = "keys";
     std::uint64_t seed = 1;
     bool verbose = false;
+    bool campaign = false;
+    int ending = 1;
+    bool listMissing = false;
 };
+
+/// Plays the whole game in one run from the title to an ending, a JSON line per scene and a summary;
+/// 1 if it is not played through. With `listMissing`, only names the scenes that have no route yet.
+int playCampaign(const char* program, const std::string& data, const PlayOptions& options) {
+    const auto folders = app::dataFolders(program, data);
+    std::string problem;
+    const auto campaign = app::readCampaign(folders, options.ending, problem);
+    if (!campaign) {
+        fmt::print(stderr, "morvel-sim: {}\n", problem);
+        return 1;
+    }
+    if (options.listMissing) {
+        for (const std::string& scene : app::scenesWithoutRoutes(folders, *campaign)) fmt::print("{}\n", scene);
+        return 0;
+    }
+    auto session = openSession(program, data, options.seed);
+    if (!session) return 1;
+    const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
+    app::CampaignPlayer player(session->engine(), controls, folders);
+    if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+    player.sceneDone = [](const app::CampaignScene& scene) {
+        const app::RouteResult& r = scene.result;
+        const std::string best = scene.best ? fmt::format(", \"best\": {}", *scene.best) : "";
+        if (r.finished)
+            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
+                       engine::jsonString(scene.scene), engine::jsonString(r.next), r.deaths, r.seconds, best);
+        else
+            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene.scene),
+                       engine::jsonString(r.where));
+        std::fflush(stdout);
+    };
+    const app::CampaignResult result = player.play(*campaign);
+    const std::string where = result.finished ? "" : ", \"where\": " + engine::jsonString(result.where);
+    fmt::print(
+        "{{\"campaign\": \"ending {}\", \"controls\": {}, \"finished\": {}, \"scenes\": {}, \"deaths\": {}, "
+        "\"seconds\": {:.1f}, \"score\": {}{}}}\n",
+        campaign->ending, engine::jsonString(options.controls), result.finished, result.scenes.size(), result.deaths,
+        result.seconds, result.score, where);
+    return result.finished ? 0 : 1;
+}
 
 /// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
 int play(const char* program, const std::string& data, const PlayOptions& options) {
@@ -297,6 +341,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"keys", "screen"}));
     playCommand->add_option("--seed", playOptions.seed, "the random seed");
     playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
+    playCommand->add_flag("--campaign", playOptions.campaign, "the whole game in one run, from the title to an ending");
+    playCommand->add_option("--ending", playOptions.ending, "the ending the campaign leads to: 1 or 2")
+        ->check(CLI::IsMember({1, 2}));
+    playCommand->add_flag("--list-missing", playOptions.listMissing,
+                          "with --campaign: names the scenes it needs that have no route yet, and plays nothing");
 
     std::string benchKind;
     int benchSize = 1000;
@@ -313,7 +362,8 @@ int main(int argc, char** argv) {
 
     if (app.got_subcommand("components")) return listComponents();
     if (app.got_subcommand("check")) return check(argv[0], data);
-    if (app.got_subcommand("play")) return play(argv[0], data, playOptions);
+    if (app.got_subcommand("play"))
+        return playOptions.campaign ? playCampaign(argv[0], data, playOptions) : play(argv[0], data, playOptions);
     if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
     return run(argv[0], data, options);
 }
