@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
+#include "engine/settings.h"
 #include "game/flow_menus/locks.h"
 #include "game/flow_menus/scores.h"
 
@@ -153,7 +154,14 @@ std::string CampaignPlayer::whyNoButton(const std::string& key) const {
             button = &o;
     });
     if (!button) return fmt::format("no button answers to \"{}\"", key);
-    if (button->active()) return fmt::format("the button \"{}\" was clicked, and nothing loaded", key);
+    if (button->active()) {
+        const auto& keys = engine_.settings().clickKeys;
+        if (controls_ == Controls::keys &&
+            std::ranges::none_of(keys, [&](const engine::InputBinding& b) { return b.name == key; }))
+            return fmt::format("no click key reaches the button \"{}\"", key);
+        if (!button->get<engine::Button>()->interactable) return fmt::format("the button \"{}\" can't be clicked", key);
+        return fmt::format("the button \"{}\" was clicked, and nothing loaded", key);
+    }
 
     std::string why;
     forEachObject(engine_, [&](engine::Object& o) {

@@ -75,12 +75,14 @@ TEST(Campaign, SaysWhereItCantGoOn) {
         // The game goes to another scene than the campaign's next.
         {"[play, select1]", "Main Menu Ch2", "Main Menu: it led to \"Main Menu Ch1\", not to \"Main Menu Ch2\""},
         {"[play, select9]", "Main Menu Ch1", "Main Menu: no button answers to \"select9\""},
+        // The options button shows, and no key clicks it.
+        {"[options]", "Main Menu Ch1", "Main Menu: no click key reaches the button \"options\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         Game game(
             fmt::format("scenes:\n  - {{menu: Main Menu, buttons: {}}}\nendings:\n  1: [{}]\n", c.buttons, c.next));
-        const app::CampaignResult result = game.play(app::Controls::screen);
+        const app::CampaignResult result = game.play(app::Controls::keys);
         EXPECT_FALSE(result.finished);
         EXPECT_EQ(result.where, c.where);
     }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/campaign.h"
+#include "app/coverage.h"
 #include "app/route_player.h"
 #include "app/session.h"
 #include "bench.h"
@@ -156,14 +157,79 @@ int listComponents() {
     return 0;
 }
 
-int check(const char* program, const std::string& data) {
+struct CheckOptions {
+    bool coverage = false;
+    std::string awaited;  // a file naming the templates that scenes still being made will place
+    double seconds = 3;
+};
+
+/// The template names of a list file, one a line; `#` starts a comment.
+std::optional<std::vector<std::string>> readNames(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        fmt::print(stderr, "{}: can't be read\n", file);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        for (std::string w; words >> w;) names.push_back(w);
+    }
+    return names;
+}
+
+int check(const char* program, const std::string& data, const CheckOptions& options) {
     auto session = openSession(program, data, 1);
     if (!session) return 1;
     const auto lines = session->check();
     for (const auto& line : lines) fmt::print("{}\n", line);
     if (!lines.empty()) return 1;
     fmt::print("{} scenes ok\n", session->files().scenes().size());
-    return 0;
+    if (!options.coverage) return 0;
+
+    std::set<std::string> awaited;
+    std::vector<std::string> problems;
+    const auto folders = app::dataFolders(program, data);
+    if (!options.awaited.empty()) {
+        auto names = readNames(options.awaited);
+        if (!names) return 1;
+        for (const std::string& name : *names) awaited.merge(app::templateClasses(folders, name, problems));
+    }
+
+    // Every scene a moment; then, for what comes on only in play, each stored route and the campaign to
+    // both endings, each from an empty store. A run that does not finish counts for what it started.
+    std::set<std::string> started;
+    app::recordStarts(session->engine(), started);
+    app::runEachScene(*session, options.seconds, problems);
+    int routes = 0;
+    for (const std::string& scene : session->files().scenes()) {
+        std::string ignored;
+        const auto route = app::readRoute(folders, scene, ignored);
+        if (!route) continue;
+        auto run = openSession(program, data, 1);
+        if (!run || !run->engine().scenes().start(scene)) continue;
+        app::recordStarts(run->engine(), started);
+        app::RoutePlayer(run->engine(), app::Controls::keys).play(*route);
+        ++routes;
+    }
+    for (int ending : {1, 2}) {
+        std::string ignored;
+        const auto campaign = app::readCampaign(folders, ending, ignored);
+        auto run = campaign ? openSession(program, data, 1) : nullptr;
+        if (!run) continue;
+        app::recordStarts(run->engine(), started);
+        app::CampaignPlayer(run->engine(), app::Controls::screen, folders).play(*campaign);
+    }
+
+    const app::Coverage found = app::coverage(session->engine().registry(), started, awaited);
+    for (const auto& p : problems) fmt::print("{}\n", p);
+    for (const auto& name : found.awaited) fmt::print("awaited from the scenes being made: {}\n", name);
+    for (const auto& name : found.unused) fmt::print("no scene runs: {}\n", name);
+    const int runs = found.classes - int(found.awaited.size() + found.unused.size());
+    fmt::print("{} of {} classes run (every scene {} s, {} routes, the campaign), {} awaited, {} run nowhere\n", runs,
+               found.classes, options.seconds, routes, found.awaited.size(), found.unused.size());
+    return found.unused.empty() && problems.empty() ? 0 : 1;
 }
 
 struct RunOptions {
@@ -362,8 +428,15 @@ int main(int argc, char** argv) {
     app.add_subcommand("components", "a line per class: its name, then the fields that it exposes");
 
     std::string data;
+    CheckOptions checkOptions;
     auto* checkCommand = app.add_subcommand("check", "checks every scene and template");
     checkCommand->add_option("--data", data, "a folder laid over data/");
+    checkCommand->add_flag("--coverage", checkOptions.coverage,
+                           "then runs each scene a moment and lists the classes that no scene starts");
+    checkCommand->add_option("--awaited", checkOptions.awaited,
+                             "with --coverage: a file naming templates that scenes still being made will place");
+    checkCommand->add_option("--seconds", checkOptions.seconds, "with --coverage: how long each scene runs")
+        ->check(CLI::PositiveNumber);
 
     RunOptions options;
     auto* runCommand = app.add_subcommand("run", "runs a scene and prints what is heard as JSON lines");
@@ -408,7 +481,7 @@ int main(int argc, char** argv) {
     }
 
     if (app.got_subcommand("components")) return listComponents();
-    if (app.got_subcommand("check")) return check(argv[0], data);
+    if (app.got_subcommand("check")) return check(argv[0], data, checkOptions);
     if (app.got_subcommand("play"))
         return playOptions.campaign ? playCampaign(argv[0], data, playOptions) : play(argv[0], data, playOptions);
     if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
