@@ -295,7 +295,7 @@ struct PlayOptions {
     std::string screenshots;
     bool campaign = false;
     int ending = 1;
-    bool listMissing = false;
+    bool withoutRoutes = false;
 };
 
 /// Prints how one run of a route went; true if it finished.
@@ -307,8 +307,10 @@ bool report(const std::string& scene, const app::RouteResult& result, std::optio
     else
         fmt::print("{{\"scene\": {}{}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene), at,
                    engine::jsonString(result.where));
+    for (const std::string& what : result.missing)
+        fmt::print("{{\"scene\": {}, \"missing\": {}}}\n", engine::jsonString(scene), engine::jsonString(what));
     std::fflush(stdout);
-    return result.finished;
+    return result.finished && result.missing.empty();
 }
 
 /// The route's checkpoint steps, in order.
@@ -320,7 +322,7 @@ std::vector<const app::RouteStep*> checkpoints(const app::Route& route) {
 }
 
 /// Plays the whole game in one run from the title to an ending, a JSON line per scene and a summary;
-/// 1 if it is not played through. With `listMissing`, only names the scenes that have no route yet.
+/// 1 if it is not played through. With `withoutRoutes`, only names the scenes that have no route yet.
 int playCampaign(const char* program, const std::string& data, const PlayOptions& options) {
     const auto folders = app::dataFolders(program, data);
     std::string problem;
@@ -329,7 +331,7 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
         fmt::print(stderr, "morvel-sim: {}\n", problem);
         return 1;
     }
-    if (options.listMissing) {
+    if (options.withoutRoutes) {
         for (const std::string& scene : app::scenesWithoutRoutes(folders, *campaign)) fmt::print("{}\n", scene);
         return 0;
     }
@@ -338,7 +340,8 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
     const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
     app::CampaignPlayer player(session->engine(), controls, folders);
     if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
-    player.sceneDone = [](const app::CampaignScene& scene) {
+    int missing = 0;  // things a scene asked of its data and did not find
+    player.sceneDone = [&missing](const app::CampaignScene& scene) {
         const app::RouteResult& r = scene.result;
         const std::string best = scene.best ? fmt::format(", \"best\": {}", *scene.best) : "";
         if (r.finished)
@@ -347,6 +350,10 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
         else
             fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene.scene),
                        engine::jsonString(r.where));
+        for (const std::string& what : r.missing)
+            fmt::print("{{\"scene\": {}, \"missing\": {}}}\n", engine::jsonString(scene.scene),
+                       engine::jsonString(what));
+        missing += int(r.missing.size());
         std::fflush(stdout);
     };
     const app::CampaignResult result = player.play(*campaign);
@@ -356,7 +363,7 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
         "\"seconds\": {:.1f}, \"score\": {}{}}}\n",
         campaign->ending, engine::jsonString(options.controls), result.finished, result.scenes.size(), result.deaths,
         result.seconds, result.score, where);
-    return result.finished ? 0 : 1;
+    return result.finished && missing == 0 ? 0 : 1;
 }
 
 /// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
@@ -464,7 +471,7 @@ int main(int argc, char** argv) {
     playCommand->add_flag("--campaign", playOptions.campaign, "the whole game in one run, from the title to an ending");
     playCommand->add_option("--ending", playOptions.ending, "the ending the campaign leads to: 1 or 2")
         ->check(CLI::IsMember({1, 2}));
-    playCommand->add_flag("--list-missing", playOptions.listMissing,
+    playCommand->add_flag("--without-routes", playOptions.withoutRoutes,
                           "with --campaign: names the scenes it needs that have no route yet, and plays nothing");
 
     std::string benchKind;
