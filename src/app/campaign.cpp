@@ -228,8 +228,12 @@ CampaignResult CampaignPlayer::play(const Campaign& campaign) {
             auto stored = readRoute(dataFolders_, stop.route.empty() ? stop.scene : stop.route, problem);
             if (!stored) return fail(stop.scene + ": " + problem);
             route = std::move(*stored);
+            if (!route.ends.empty() && route.ends != next)
+                return fail(fmt::format("{}: its route ends at \"{}\", and the campaign goes on to \"{}\"", stop.scene,
+                                        route.ends, next));
         }
         route.scene = stop.scene;
+        route.ends.clear();  // any other scene ends it, so that a wrong turn is seen at once
 
         // A level's best score, read back once it is over.
         std::string scoreKey;

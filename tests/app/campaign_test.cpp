@@ -64,24 +64,28 @@ endings:
 
 TEST(Campaign, SaysWhereItCantGoOn) {
     const struct {
-        const char* buttons;
+        const char* first;
         const char* next;
         const char* where;
     } cases[] = {
         // From an empty store the second chapter is locked, and no best score counts towards its 500.
-        {"[play, select2]", "Main Menu Ch2",
+        {"{menu: Main Menu, buttons: [play, select2]}", "Main Menu Ch2",
          "Main Menu: the button \"select2\" is locked: the lock \"Chapter2lock\" reads 0, not 2; the best scores "
          "add up to 0, short of the 500 it needs"},
         // The game goes to another scene than the campaign's next.
-        {"[play, select1]", "Main Menu Ch2", "Main Menu: it led to \"Main Menu Ch1\", not to \"Main Menu Ch2\""},
-        {"[play, select9]", "Main Menu Ch1", "Main Menu: no button answers to \"select9\""},
+        {"{menu: Main Menu, buttons: [play, select1]}", "Main Menu Ch2",
+         "Main Menu: it led to \"Main Menu Ch1\", not to \"Main Menu Ch2\""},
+        {"{menu: Main Menu, buttons: [play, select9]}", "Main Menu Ch1", "Main Menu: no button answers to \"select9\""},
         // The options button shows, and no key clicks it.
-        {"[options]", "Main Menu Ch1", "Main Menu: no click key reaches the button \"options\""},
+        {"{menu: Main Menu, buttons: [options]}", "Main Menu Ch1",
+         "Main Menu: no click key reaches the button \"options\""},
+        // The prologue's route ends where the campaign does not go.
+        {"Prologue 1", "Level 1-1",
+         "Prologue 1: its route ends at \"Level 1-0\", and the campaign goes on to \"Level 1-1\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        Game game(
-            fmt::format("scenes:\n  - {{menu: Main Menu, buttons: {}}}\nendings:\n  1: [{}]\n", c.buttons, c.next));
+        Game game(fmt::format("scenes:\n  - {}\nendings:\n  1: [{}]\n", c.first, c.next));
         const app::CampaignResult result = game.play(app::Controls::keys);
         EXPECT_FALSE(result.finished);
         EXPECT_EQ(result.where, c.where);
