@@ -433,6 +433,10 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::opti
         if (e.kind == "load") {
             run.loaded = true;
             run.loadedScene = std::string(e.value);
+        } else if (e.kind == "unknown-parameter") {
+            run.result.missing.insert("animation parameter " + std::string(e.value));
+        } else if (e.kind == "missing-clip") {
+            run.result.missing.insert("sound clip " + std::string(e.value));
         }
     };
 
