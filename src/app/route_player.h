@@ -71,7 +71,8 @@ public:
     std::function<void(const std::string&)> progress;
 
     /// Told of the moments worth a picture: "start" once the scene has settled, "checkpoint-N" as the
-    /// N-th checkpoint step is passed, and "end" as the route's last step begins.
+    /// N-th checkpoint step is passed, "revive-offer-N" as the N-th death's offer shows, and "end" as
+    /// the route's last step begins.
     std::function<void(const std::string&)> moment;
 
 private:

@@ -1031,7 +1031,7 @@ std::vector<AnimationProblem> Animations::check(std::string_view name) {
     };
     for (const detail::State& s : c.states) {
         for (const detail::SpriteKey& k : s.sprites)
-            if (!resources.hasSprite(k.sprite)) problem(k.line, "unknown sprite '" + k.sprite + "'");
+            if (const std::string wrong = resources.spriteProblem(k.sprite); !wrong.empty()) problem(k.line, wrong);
         for (const detail::FieldTrack& t : s.tracks) {
             const std::unique_ptr<Component> probe = instance(t.component, t.line);
             if (!probe && t.component != objectPseudoClass) continue;

@@ -307,7 +307,7 @@ transitions:
         "15: unknown parameter 'Grounded'",
         "16: unknown state 'Run'",
         "17: the float 'Speed' needs a comparison, such as 'Speed > 0'",
-        "6: unknown sprite 'Idle3'",
+        "6: unknown sprite \"Idle3\"",
         "9: Hatch has no field 'tagNumbr'",
         "10: 'open' does not suit Hatch.tagNumber",
         "11: unknown class 'Hach'",
