@@ -72,6 +72,15 @@ std::optional<RouteStep> readStep(const YAML::Node& node, std::string& why) {
                 step.active = node["active"] ? node["active"].as<bool>() : true;
                 break;
             case Kind::checkpoint:
+                for (const YAML::Node& inner : node["death"]) {
+                    auto deathStep = readStep(inner, why);
+                    if (!deathStep) return std::nullopt;
+                    if (deathStep->kind == Kind::checkpoint) {
+                        why = "a death step can't be a checkpoint";
+                        return std::nullopt;
+                    }
+                    step.death.push_back(std::move(*deathStep));
+                }
                 break;
         }
     } catch (const YAML::Exception&) {
@@ -119,10 +128,19 @@ struct RoutePlayer::Run {
     Controls controls;
     const Route& route;
     RouteResult result;
+    const std::function<void(const std::string&)>& moment;
 
     std::size_t step = 0;
     std::size_t resumeAt = 0;  // the step after the last checkpoint passed
-    double stepStarted = 0;    // game time
+    int checkpointsPassed = 0;
+
+    // A run that dies at a checkpoint: which one, and where it stands in that checkpoint's death steps.
+    std::optional<int> dieAt;
+    const std::vector<RouteStep>* dying = nullptr;
+    std::size_t dyingStep = 0;
+    bool diedThere = false;
+    bool toldEnd = false;
+    double stepStarted = 0;  // game time
     double now = 0;
     bool loaded = false;  // a scene loaded in the last frame
     std::string loadedScene;
@@ -139,7 +157,12 @@ struct RoutePlayer::Run {
     double lastSwing = -1;
     double lastJump = -1;
 
-    Run(engine::Engine& e, Controls c, const Route& r) : engine(e), controls(c), route(r) {}
+    Run(engine::Engine& e, Controls c, const Route& r, const std::function<void(const std::string&)>& m)
+        : engine(e), controls(c), route(r), moment(m) {}
+
+    void tell(const std::string& what) const {
+        if (moment) moment(what);
+    }
 
     game::MorvelController* hero() const {
         for (game::MorvelController* c : engine.all<game::MorvelController>())
@@ -352,16 +375,42 @@ struct RoutePlayer::Run {
             }
             case Kind::checkpoint:
                 resumeAt = step + 1;
+                tell(fmt::format("checkpoint-{}", ++checkpointsPassed));
+                if (dieAt == checkpointsPassed - 1) {
+                    dying = &s.death;
+                    dyingStep = 0;
+                }
                 return true;
         }
         return true;
     }
 
+    /// Runs this frame's part of the death steps; once they are done the hero has a while to die.
+    /// False if that while has passed with the hero alive.
+    bool actDying() {
+        if (dyingStep < dying->size()) {
+            if (act((*dying)[dyingStep])) {
+                ++dyingStep;
+                stepStarted = now;
+            }
+            return true;
+        }
+        return now - stepStarted < 15;
+    }
+
     /// Where the run stands, for a failure: the step it is on and the hero's place.
     std::string describe() const {
-        std::string where = step < route.steps.size()
-                                ? fmt::format("{}: step {} (line {})", route.scene, step + 1, route.steps[step].line)
-                                : route.scene + ": every step done, and the scene has not ended";
+        std::string where;
+        if (dying && dyingStep < dying->size())
+            where = fmt::format("{}: death step {} (line {}) of checkpoint {}", route.scene, dyingStep + 1,
+                                (*dying)[dyingStep].line, checkpointsPassed);
+        else if (dying)
+            where = fmt::format("{}: the death steps of checkpoint {} are done, and the hero still lives", route.scene,
+                                checkpointsPassed);
+        else if (step < route.steps.size())
+            where = fmt::format("{}: step {} (line {})", route.scene, step + 1, route.steps[step].line);
+        else
+            where = route.scene + ": every step done, and the scene has not ended";
         if (game::MorvelController* h = hero()) {
             const engine::Vec3 at = h->object().position();
             where += fmt::format(", the hero at ({:.1f}, {:.1f}) with {} health", at.x, at.y, h->currentHealth);
@@ -375,8 +424,9 @@ struct RoutePlayer::Run {
 RoutePlayer::RoutePlayer(engine::Engine& engine, Controls controls) : engine_(engine), controls_(controls) {}
 RoutePlayer::~RoutePlayer() = default;
 
-RouteResult RoutePlayer::play(const Route& route, double limitSeconds) {
-    Run run(engine_, controls_, route);
+RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::optional<int> dieAt) {
+    Run run(engine_, controls_, route, moment);
+    run.dieAt = dieAt;
     auto earlier = engine_.tracer;
     engine_.tracer = [&](const engine::TraceEvent& e) {
         if (earlier) earlier(e);
@@ -396,6 +446,12 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds) {
         if (run.loaded) {
             run.loaded = false;
             const bool done = route.ends.empty() ? run.loadedScene != route.scene : run.loadedScene == route.ends;
+            if (done && dieAt && !run.diedThere) {
+                run.result.where = fmt::format("{}: the route ended without a death at checkpoint {} (it passed {})",
+                                               route.scene, *dieAt + 1, run.checkpointsPassed);
+                run.result.seconds = run.now;
+                return finish(run.result);
+            }
             if (done) {
                 run.result.finished = true;
                 run.result.next = run.loadedScene;
@@ -407,21 +463,32 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds) {
                 ++run.result.deaths;
                 run.step = run.resumeAt;
                 run.stepStarted = run.now;
+                if (run.dying) run.diedThere = true;
+                run.dying = nullptr;
             }
         }
+        if (frame == 30) run.tell("start");
         // Offered a revive, it declines, as a player without a video to watch would: the level starts
         // again from the last checkpoint, and so does the route.
         if (run.buttonShows("decline")) run.clickButton("decline");
         // A button that the route asks for next is clicked as soon as it shows, even while the step
         // before it is still under way: the exit's menu comes up wherever the exit stops the hero.
-        if (run.step + 1 < route.steps.size() && route.steps[run.step + 1].kind == Kind::button &&
-            run.buttonShows(route.steps[run.step + 1].name)) {
-            ++run.step;
-            run.stepStarted = run.now;
-        }
-        if (run.step < route.steps.size() && run.act(route.steps[run.step])) {
-            ++run.step;
-            run.stepStarted = run.now;
+        if (run.dying) {
+            if (!run.actDying()) break;
+        } else {
+            if (run.step + 1 < route.steps.size() && route.steps[run.step + 1].kind == Kind::button &&
+                run.buttonShows(route.steps[run.step + 1].name)) {
+                ++run.step;
+                run.stepStarted = run.now;
+            }
+            if (run.step + 1 == route.steps.size() && !run.toldEnd) {
+                run.toldEnd = true;
+                run.tell("end");
+            }
+            if (run.step < route.steps.size() && run.act(route.steps[run.step])) {
+                ++run.step;
+                run.stepStarted = run.now;
+            }
         }
         if (progress && frame % 60 == 0) progress(run.describe());
         run.applyPresses();

@@ -26,6 +26,7 @@ struct RouteStep {
     float seconds = 0;               // hold, wait, fight: how long (fight: at most)
     std::vector<std::string> spare;  // fight: the tags of enemies left alone while they carry them
     bool active = true;              // until: the object must be on (or off)
+    std::vector<RouteStep> death;    // checkpoint: the steps from there into harm, for a run that dies there
     int line = 0;                    // in the route's file, for what is reported
 };
 
@@ -57,11 +58,17 @@ public:
     RoutePlayer(engine::Engine& engine, Controls controls);
     ~RoutePlayer();
 
-    /// Plays until the route's end loads, or `limitSeconds` of game time have gone.
-    RouteResult play(const Route& route, double limitSeconds = 600);
+    /// Plays until the route's end loads, or `limitSeconds` of game time have gone. Given `dieAt`, it
+    /// plays the death steps of that checkpoint step (counted from 0) once it has passed it, and goes on
+    /// from there after the death; the run is not finished unless the hero died there.
+    RouteResult play(const Route& route, double limitSeconds = 600, std::optional<int> dieAt = std::nullopt);
 
     /// Told where the run stands once a second of game time, for a route's author.
     std::function<void(const std::string&)> progress;
+
+    /// Told of the moments worth a picture: "start" once the scene has settled, "checkpoint-N" as the
+    /// N-th checkpoint step is passed, and "end" as the route's last step begins.
+    std::function<void(const std::string&)> moment;
 
 private:
     struct Run;

@@ -224,7 +224,30 @@ struct PlayOptions {
     std::string controls = "keys";
     std::uint64_t seed = 1;
     bool verbose = false;
+    bool deaths = false;
+    std::string screenshots;
 };
+
+/// Prints how one run of a route went; true if it finished.
+bool report(const std::string& scene, const app::RouteResult& result, std::optional<int> diedAt) {
+    const std::string at = diedAt ? fmt::format(", \"died_at\": {}", *diedAt + 1) : "";
+    if (result.finished)
+        fmt::print("{{\"scene\": {}{}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}}}\n",
+                   engine::jsonString(scene), at, engine::jsonString(result.next), result.deaths, result.seconds);
+    else
+        fmt::print("{{\"scene\": {}{}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene), at,
+                   engine::jsonString(result.where));
+    std::fflush(stdout);
+    return result.finished;
+}
+
+/// The route's checkpoint steps, in order.
+std::vector<const app::RouteStep*> checkpoints(const app::Route& route) {
+    std::vector<const app::RouteStep*> found;
+    for (const app::RouteStep& s : route.steps)
+        if (s.kind == app::RouteStep::Kind::checkpoint) found.push_back(&s);
+    return found;
+}
 
 /// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
 int play(const char* program, const std::string& data, const PlayOptions& options) {
@@ -241,27 +264,47 @@ int play(const char* program, const std::string& data, const PlayOptions& option
     }
     const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
     int failures = 0;
+    // One run of a route in a fresh session, dying at a checkpoint when asked.
+    const auto playOnce = [&](const std::string& scene, const app::Route& route, std::optional<int> dieAt) {
+        auto session = openSession(program, data, options.seed);
+        if (!session || !session->engine().scenes().start(scene)) {
+            failures += !report(scene, {.where = "the scene can't be started"}, dieAt);
+            return;
+        }
+        engine::Engine& engine = session->engine();
+        app::RoutePlayer player(engine, controls);
+        if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+        if (!options.screenshots.empty())
+            player.moment = [&](const std::string& moment) {
+                const std::string file = fmt::format("{}/{}-{}.png", options.screenshots, scene, moment);
+                std::string problem;
+                if (!platform::writeScreenshot(engine, {1280, 720}, session->assetFolder(), file, problem))
+                    fmt::print(stderr, "morvel-sim: {}\n", problem);
+            };
+        failures += !report(scene, player.play(route, 600, dieAt), dieAt);
+    };
     for (const std::string& scene : scenes) {
         std::string problem;
         const auto route = app::readRoute(folders, scene, problem);
-        auto session = route ? openSession(program, data, options.seed) : nullptr;
-        if (!route || !session || !session->engine().scenes().start(scene)) {
-            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene),
-                       engine::jsonString(problem.empty() ? "the scene can't be started" : problem));
-            ++failures;
+        if (!route) {
+            failures += !report(scene, {.where = problem}, std::nullopt);
             continue;
         }
-        app::RoutePlayer player(session->engine(), controls);
-        if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
-        const app::RouteResult result = player.play(*route);
-        if (result.finished)
-            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}}}\n",
-                       engine::jsonString(scene), engine::jsonString(result.next), result.deaths, result.seconds);
-        else
-            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene),
-                       engine::jsonString(result.where));
-        failures += result.finished ? 0 : 1;
-        std::fflush(stdout);
+        if (!options.deaths) {
+            playOnce(scene, *route, std::nullopt);
+            continue;
+        }
+        // Once for each checkpoint, dying there once: every checkpoint must say how.
+        const auto found = checkpoints(*route);
+        for (int k = 0; k < int(found.size()); ++k) {
+            if (!found[k]->death.empty())
+                playOnce(scene, *route, k);
+            else
+                failures += !report(scene,
+                                    {.where = fmt::format("{}: checkpoint {} (line {}) has no death steps", scene,
+                                                          k + 1, found[k]->line)},
+                                    k);
+        }
     }
     return failures == 0 ? 0 : 1;
 }
@@ -297,6 +340,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"keys", "screen"}));
     playCommand->add_option("--seed", playOptions.seed, "the random seed");
     playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
+    playCommand->add_flag("--deaths", playOptions.deaths,
+                          "plays each route once for each of its checkpoints, dying there once on the way");
+    playCommand->add_option("--screenshots", playOptions.screenshots,
+                            "a folder for pictures at the start, at each checkpoint and at the end");
 
     std::string benchKind;
     int benchSize = 1000;
