@@ -1,5 +1,6 @@
 // The picture matches the blow: whenever a blow lands, the one who struck shows a strike frame, for the
-// hero's four attacks and for every close attack of the enemies, in both phases of those that have two.
+// hero's four attacks and for every close attack of the enemies, in both phases of those that have two,
+// and of the bosses that strike close: their swings, and the blasts they let loose at a band of health.
 #include <gtest/gtest.h>
 #include <set>
 
@@ -15,7 +16,14 @@ struct Striker {
     const char* use;        // the template
     const char* overrides;  // its components' fields: a light blow, and a low health for a second phase
     std::set<std::string> strikes;
+    int blows = 2;            // at least, in five seconds; a blast comes once in its band of health
+    const char* beside = "";  // objects its template names, placed before it
 };
+
+// The closing words that the big minotaur's fall waits for.
+const char* const minotaursWords =
+    "  - {use: dialogue-panel, name: Boss Panel}\n"
+    "  - {use: post-fight-dialogue, name: Closing, components: {VampireDialogue2: {eh: /Foe}}}\n";
 
 const Striker strikers[] = {
     {"sword-skeleton", "SkeletonSwordFOV: {meleeDMG: 0.1}", {"Enemies/SwordSkeleton:Attack2"}},
@@ -62,6 +70,42 @@ const Striker strikers[] = {
     {"shadow-demon",
      "EnemyHealth: {currentHealth: 4}, ShadowDemonFOV2: {meleeDMG: 0.1}",
      {"Enemies/ShadowDemon:Smash2"}},
+    // The bosses are let out of their arenas' holds, and each of their blows is tried alone.
+    {"lieutenant-1",
+     "EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {meleeDMG: 0.1}, Lieutenant1FOV2: {enabled: false}, "
+     "Lieutenant1FOV3: {enabled: false}",
+     {"Bosses/Lieutenant1:Punch2"}},
+    {"lieutenant-1",
+     "EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {enabled: false}, Lieutenant1FOV2: {enabled: false}, "
+     "Lieutenant1FOV3: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant1:Slam2"},
+     1},
+    {"lieutenant-1",
+     "EnemyHealth: {currentHealth: 60}, EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {enabled: false}, "
+     "Lieutenant1FOV2: {enabled: false}, Lieutenant1FOV3: {enabled: false}, Lieutenant1FOV4: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant1:Blast"},
+     1},
+    {"lieutenant-3",
+     "EnemyLieutenant3: {chaseRangeX: 40}, Lieutenant3FOV: {enabled: false}, Lieutenant3FOV2: {meleeDMG: 0.1, "
+     "insertCoolDown: 2}",
+     {"Bosses/Lieutenant3:Raise2"}},
+    {"lieutenant-3",
+     "EnemyHealth: {currentHealth: 60}, EnemyLieutenant3: {chaseRangeX: 40}, Lieutenant3FOV: {enabled: false}, "
+     "Lieutenant3FOV2: {attackRange: 0}, Lieutenant3FOV3: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant3:Blast"},
+     1},
+    {"minotaur-big",
+     "EnemyMinotaurBig: {chaseRangeX: 40}, MinotaurBigFOVMelee: {meleeDMG: 0.1}, "
+     "MinotaurBigFOVMelee2: {enabled: false}",
+     {"Bosses/BigMinotaur:Chop2"},
+     2,
+     minotaursWords},
+    {"minotaur-big",
+     "EnemyMinotaurBig: {chaseRangeX: 40}, MinotaurBigFOVMelee: {enabled: false}, "
+     "MinotaurBigFOVMelee2: {meleeDMG: 0.1, cooldDown: 0}",
+     {"Bosses/BigMinotaur:Sweep2"},
+     2,
+     minotaursWords},
 };
 
 const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
@@ -70,8 +114,8 @@ TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
     for (const Striker& s : strikers) {
         SCOPED_TRACE(std::string(s.use) + " with " + s.overrides);
         // It walks up from out of reach, so that it swings while its animation already runs.
-        Arena a("  - {use: " + std::string(s.use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 1.6f) +
-                ", -1.6], components: {" + s.overrides + "}}\n");
+        Arena a(std::string(s.beside) + "  - {use: " + std::string(s.use) + ", name: Foe, position: [" +
+                std::to_string(Arena::heroX + 1.6f) + ", -1.6], components: {" + s.overrides + "}}\n");
         ASSERT_TRUE(a.started);
         engine::Object& foe = a.object("/Foe");
         int blows = 0;
@@ -82,7 +126,7 @@ TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
             ++blows;
             EXPECT_TRUE(s.strikes.contains(spriteOf(foe))) << "at frame " << i << ": " << spriteOf(foe);
         }
-        EXPECT_GE(blows, 2);
+        EXPECT_GE(blows, s.blows);
     }
 }
 
