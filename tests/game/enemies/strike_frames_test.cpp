@@ -1,5 +1,6 @@
 // The picture matches the blow: whenever a blow lands, the one who struck shows a strike frame, for the
-// hero's four attacks and for every close attack of the enemies, in both phases of those that have two.
+// hero's four attacks and for every close attack of the enemies and bosses, in both phases of those that
+// have two.
 #include <gtest/gtest.h>
 #include <set>
 
@@ -15,7 +16,28 @@ struct Striker {
     const char* use;        // the template
     const char* overrides;  // its components' fields: a light blow, and a low health for a second phase
     std::set<std::string> strikes;
+    const char* name = "Foe";
+    std::string more;        // what else it needs in the arena: the points and partners a boss names
+    bool placedOff = false;  // placed switched off, for a spawner to wake: here it is switched on at once
 };
+
+// The points the vampire's fire walls and the knights' teleports and crystals use, and the closing words a
+// boss's fall opens.
+const char* const vampireArena =
+    "  - {use: dialogue-panel, name: Boss Panel}\n"
+    "  - {use: post-fight-dialogue, name: Closing}\n"
+    "  - {name: Arena, children: [{name: Walls, children: [{name: Left, position: [-36, 0]}, "
+    "{name: Right, position: [-18, 0]}]}]}\n";
+const char* const knightsArena =
+    "  - name: Arena\n"
+    "    children:\n"
+    "      - {name: Centre, position: [-20, 0]}\n"
+    "      - {name: Posts, children: [{name: Knight1, position: [-20, -1.6]}, {name: Knight2, position: [-5, -1.6]}]}\n"
+    "      - {name: Crystals, children: [{name: \"1\"}, {name: \"2\"}, {name: \"3\"}, {name: \"4\"}, {name: \"5\"}, "
+    "{name: \"6\"}, {name: \"7\"}, {name: \"8\"}, {name: \"9\"}, {name: \"10\"}, {name: \"11\"}, {name: \"12\"}]}\n";
+// The second knight heals the first, so it needs one; this one stays off and whole.
+const std::string knightsArenaWithFirst =
+    std::string(knightsArena) + "  - {use: knight-1, name: Knight 1, position: [-5, -1.6]}\n";
 
 const Striker strikers[] = {
     {"sword-skeleton", "SkeletonSwordFOV: {meleeDMG: 0.1}", {"Enemies/SwordSkeleton:Attack2"}},
@@ -62,6 +84,37 @@ const Striker strikers[] = {
     {"shadow-demon",
      "EnemyHealth: {currentHealth: 4}, ShadowDemonFOV2: {meleeDMG: 0.1}",
      {"Enemies/ShadowDemon:Smash2"}},
+    // The bosses, released from their fight gates, each close attack alone.
+    {"vampire",
+     "EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee: {meleeDMG: 0.1}, VampireFOVMelee3: {enabled: false}, "
+     "VampireFOVRanged: {enabled: false}, VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Attack2"},
+     "Boss",
+     vampireArena},
+    {"vampire",
+     "EnemyHealth: {currentHealth: 30}, EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee2: {meleeDMG: 0.1}, "
+     "VampireFOVMelee3: {enabled: false}, VampireFOVRanged: {enabled: false}, VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Steal2"},
+     "Boss",
+     vampireArena},
+    {"vampire",
+     "EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee: {enabled: false}, VampireFOVRanged: {enabled: false}, "
+     "VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Lunge2", "Bosses/Vampire:Lunge3"},
+     "Boss",
+     vampireArena},
+    {"knight-1",
+     "Knight1FOVMelee: {meleeDMG: 0.1}, Knight1FOVSpecial: {teleportRangeX: 0}, Knight1Skill: {skillRangeX: 0}",
+     {"Bosses/Knights:Knight1Attack2"},
+     "Knight 1",
+     knightsArena,
+     true},
+    {"knight-2",
+     "Knight2FOVMelee: {meleeDMG: 0.1}, Knight2FOVSpecial: {teleportRangeX: 0}",
+     {"Bosses/Knights:Knight2Attack2"},
+     "Knight 2",
+     knightsArenaWithFirst,
+     true},
 };
 
 const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
@@ -70,10 +123,11 @@ TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
     for (const Striker& s : strikers) {
         SCOPED_TRACE(std::string(s.use) + " with " + s.overrides);
         // It walks up from out of reach, so that it swings while its animation already runs.
-        Arena a("  - {use: " + std::string(s.use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 1.6f) +
+        Arena a(std::string(s.more) + "  - {use: " + s.use + ", name: " + s.name +
+                (s.placedOff ? ", active: true" : "") + ", position: [" + std::to_string(Arena::heroX + 1.6f) +
                 ", -1.6], components: {" + s.overrides + "}}\n");
         ASSERT_TRUE(a.started);
-        engine::Object& foe = a.object("/Foe");
+        engine::Object& foe = a.object(std::string("/") + s.name);
         int blows = 0;
         for (int i = 0; i < 5 * 60; ++i) {
             const float before = a.hero().currentHealth;
