@@ -1,12 +1,15 @@
 // The picture matches the blow: whenever a blow lands, the one who struck shows a strike frame, for the
 // hero's four attacks and for every close attack of the enemies and bosses, in both phases of those that
 // have two.
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
 #include "arena.h"
 #include "engine/drawing.h"
+#include "game/bosses/abaddon_and_zazezader.h"
 #include "game/core/combat/attacks.h"
+#include "game/enemies/melee/melee_script.h"
 
 namespace {
 
@@ -119,6 +122,21 @@ const Striker strikers[] = {
 
 const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
 
+/// Plays five seconds a frame at a time and, in each frame in which the hero loses health, expects the
+/// striker to show one of its strikes. Gives the number of blows.
+int blowsOnStrikeFrames(const std::function<void()>& frame, game::MorvelController& hero, engine::Object& striker,
+                        const std::set<std::string>& strikes) {
+    int blows = 0;
+    for (int i = 0; i < 5 * 60; ++i) {
+        const float before = hero.currentHealth;
+        frame();
+        if (hero.currentHealth >= before) continue;
+        ++blows;
+        EXPECT_TRUE(strikes.contains(spriteOf(striker))) << "at frame " << i << ": " << spriteOf(striker);
+    }
+    return blows;
+}
+
 TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
     for (const Striker& s : strikers) {
         SCOPED_TRACE(std::string(s.use) + " with " + s.overrides);
@@ -128,15 +146,21 @@ TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
                 ", -1.6], components: {" + s.overrides + "}}\n");
         ASSERT_TRUE(a.started);
         engine::Object& foe = a.object(std::string("/") + s.name);
-        int blows = 0;
-        for (int i = 0; i < 5 * 60; ++i) {
-            const float before = a.hero().currentHealth;
-            a.frames(1);
-            if (a.hero().currentHealth >= before) continue;
-            ++blows;
-            EXPECT_TRUE(s.strikes.contains(spriteOf(foe))) << "at frame " << i << ": " << spriteOf(foe);
-        }
-        EXPECT_GE(blows, 2);
+        EXPECT_GE(blowsOnStrikeFrames([&] { a.frames(1); }, a.hero(), foe, s.strikes), 2);
+    }
+}
+
+// Abaddon and Zazezader stand in their own arenas and swing at a hero in their reach, which holds their
+// volleys.
+TEST(StrikeFrames, EachLateBossShowsItsSwingWhenItsBlowLands) {
+    for (const test::Boss* b : {&test::abaddon, &test::zazezader}) {
+        SCOPED_TRACE(b->name);
+        test::Fight f(*b);
+        auto& swing = *f.bossObject().get<game::MeleeScript>();
+        swing.meleeDMG = 0.1f;
+        f.at("/Kit/Player").setPosition(swing.attackPos->position());
+        const std::set<std::string> strike = {std::string("Bosses/") + b->name + ":Attack2b"};
+        EXPECT_GE(blowsOnStrikeFrames([&] { f.frames(1); }, f.hero(), f.bossObject(), strike), 2);
     }
 }
 
