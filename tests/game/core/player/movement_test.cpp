@@ -170,6 +170,23 @@ TEST(HeroMovement, AnAttackInProgressHoldsTheHeroAndRefusesTheDash) {
     EXPECT_FALSE(s.logged("Dashed"));
 }
 
+TEST(HeroMovement, ADialogueOrAnEpilogueLockRefusesTheDashAndSkipsTheRestOfThatFrame) {
+    for (bool game::MorvelController::*lock : {&game::MorvelController::dialogue, &game::MorvelController::isEpilogue,
+                                               &game::MorvelController::isEpilogue2}) {
+        HeroStage s;
+        s.begin();
+        s.pastFreeze();
+        s.mc->*lock = true;
+        s.camera->FollowSpeed = 0;
+        s.tap("Fire8");
+        EXPECT_FALSE(s.logged("Dashed"));
+        EXPECT_EQ(s.mc->direction, 0);
+        EXPECT_FLOAT_EQ(s.camera->FollowSpeed, 0);  // the camera step of that frame did not run
+        s.frames(1);
+        EXPECT_FLOAT_EQ(s.camera->FollowSpeed, 2);
+    }
+}
+
 TEST(HeroMovement, TheCameraCatchesUpFastForTheFirstSecond) {
     HeroStage s;
     s.begin();
