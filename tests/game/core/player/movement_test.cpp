@@ -110,6 +110,20 @@ TEST(HeroMovement, DashIsRefusedForTheFirstTwoSecondsAndTheRestOfThatFrameIsSkip
     EXPECT_NEAR(s.body->velocity.y, 0, 1e-3);
 }
 
+// Switched off during the freeze, the hero loses its timer; the freeze ends 2 s after it is back.
+TEST(HeroMovement, TheStartUpFreezeEndsTwoSecondsAfterTheFirstPhysicsStepBackOn) {
+    HeroStage s;
+    s.begin();
+    s.run(1);
+    s.hero->setActive(false);
+    s.run(2);
+    s.hero->setActive(true);
+    s.run(1.9);
+    EXPECT_TRUE(s.mc->freez);
+    s.run(0.2);
+    EXPECT_FALSE(s.mc->freez);
+}
+
 TEST(HeroMovement, DashRunsLevelAtItsSpeedThenStopsAndCoolsDown) {
     HeroStage s;
     s.begin();
