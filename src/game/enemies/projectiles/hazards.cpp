@@ -92,7 +92,7 @@ void Gaz01::Destroyeffect() { remove(object()); }
 
 void SelfDestroy2::expose(Fields& f) {
     f("timeToDestroy", timeToDestroy);
-    f("SoundEffect", SoundEffect, engine::Names::sound);
+    f("SoundEffect", SoundEffect);  // a clip of the boss bank, by its name there
 }
 
 void SelfDestroy2::started() { SoundManagerBoss::PlaySound(SoundEffect); }
