@@ -274,6 +274,23 @@ TEST(HealthDisplays, TheNumbersRoundToWholeAndAZeroMaximumShowsOnlyTheSlash) {
     EXPECT_EQ(max.text, "/");
 }
 
+// The bar's width and the world number show the health unrounded.
+TEST(HealthDisplays, TheBarAndTheWorldNumberShowTheHealthAsItIs) {
+    HeroStage s;
+    auto& bar = s.place("Bar");
+    bar.setLocalScale({1, 0.5f, 1});
+    s.add<game::HealthBar>(bar).rp = s.mc;
+    auto& over = s.place("Over");
+    auto& number = s.add<engine::WorldText>(over);
+    s.add<game::showhealth>(over).rC = s.mc;
+    s.begin();
+    s.mc->currentHealth = 12.4f;
+    s.frames(1);
+    EXPECT_FLOAT_EQ(bar.localScale().x, 12.4f);
+    EXPECT_FLOAT_EQ(bar.localScale().y, 0.5f);
+    EXPECT_EQ(number.text, "12.4");
+}
+
 // The empty-bar frames follow the maximum health; an unknown maximum or a dead player leaves them.
 TEST(HealthDisplays, TheEmptyBarFramesMatchTheMaximum) {
     test::Stage s;
