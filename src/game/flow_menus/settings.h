@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/shared/setting_toggle.h"
 
 namespace game {
 
@@ -56,23 +57,6 @@ private:
     bool styleMade_ = false;
     bool drawn_ = false;
     engine::Rect drawnAt_;  // where the window was last put, to tell a drag from it
-};
-
-/// A settings toggle kept in an int preference: set from it at start; every frame the stored value is
-/// read, then the toggle's is written back.
-class SettingToggle : public engine::Component {
-protected:
-    explicit SettingToggle(std::string_view key) : key_(key) {}
-
-    /// The scene's toggle and the last value read, under the class's own field names.
-    void exposeToggle(engine::Fields& fields, std::string_view toggleName, std::string_view stateName);
-    void started() override;
-    void frame() override;
-
-private:
-    std::string_view key_;
-    engine::Ref<engine::Toggle> toggle_;
-    int state_ = 0;
 };
 
 /// Shows the frame-rate counter ("FPSSTATE").

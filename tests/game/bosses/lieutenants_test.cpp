@@ -86,7 +86,7 @@ TEST(BlastStages, EachBandBlastsOnceWithItsSoundDelayAndOnlyTheNamedOneShowsTheP
         ASSERT_EQ(sound.size(), 1u);
         EXPECT_EQ(int(sound[0] - blast[0]), b.soundFrame);
         EXPECT_NEAR(full - a.hero().currentHealth, 5, 0.01f);
-        EXPECT_EQ(roots(a, "DamagePopup"), b.popUp ? 1 : 0);
+        EXPECT_EQ(a.popUpsShown(), b.popUp ? 1 : 0);
     }
 }
 

@@ -156,7 +156,7 @@ TEST(VampireBats, ABiteHurtsTheHeroAndHealsTheVampireAndADashingHeroIsSparedButT
         EXPECT_EQ(a.hero().currentHealth, full - c.heroLoss);
         EXPECT_EQ(health.currentHealth, c.vampireHealth + c.vampireGain);
         EXPECT_EQ(named(a, "HealPopup"), c.healPopUps);
-        EXPECT_GE(named(a, "DamagePopup"), 1);  // shown also for a dashing hero
+        EXPECT_GE(a.popUpsShown(), 1);  // shown also for a dashing hero
     }
 }
 

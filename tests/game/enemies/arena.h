@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,15 @@ public:
     ~Arena() { session.reset(); }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->advance(1.0 / 60);
+        for (int i = 0; i < n; ++i) {
+            engine->advance(1.0 / 60);
+            // Pop-ups remove themselves soon after they appear, so each is noted while it stands.
+            for (engine::Object* root : engine->roots())
+                if (root->name() == "DamagePopup") popUpsSeen.insert(root->id());
+        }
     }
+    /// How many damage pop-ups have appeared since the arena opened, also those already gone.
+    int popUpsShown() const { return int(popUpsSeen.size()); }
     void run(double seconds) { frames(int(seconds * 60 + 0.5)); }
     void tap(std::string_view button) {
         engine->input().screen().set(button, 1);
@@ -83,6 +91,7 @@ public:
     engine::Settings settings;  // a copy of the session's, for checking scenes
     std::vector<Heard> heard;
     bool started = false;
+    std::set<std::uint64_t> popUpsSeen;
 };
 
 }  // namespace test

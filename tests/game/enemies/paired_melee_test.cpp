@@ -21,12 +21,6 @@ engine::Component& script(Arena& a, std::string_view name) {
     throw std::runtime_error("no such script");
 }
 
-int popUps(Arena& a) {
-    int n = 0;
-    for (engine::Object* root : a.engine->roots()) n += root->name() == "DamagePopup";
-    return n;
-}
-
 struct Phase {
     const char* use;
     const char* health;  // the enemy's health at the start: full, or at its handover value
@@ -86,7 +80,7 @@ TEST(PairedMelee, EachPhaseSwingsWithItsOwnTriggerSoundsBlowsAndPopUps) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(heard, expected);
         EXPECT_NEAR(full - a.hero().currentHealth, p.blows * 1.0f, 0.01f);
-        EXPECT_EQ(popUps(a), p.popUps);
+        EXPECT_EQ(a.popUpsShown(), p.popUps);
     }
 }
 

@@ -197,7 +197,7 @@ TEST(Projectiles, AColliderWithoutTheHerosControllerTakesNothing) {
     const float full = a.hero().currentHealth;
     a.run(1.5);
     EXPECT_EQ(rootsNamed(a, "Shot"), 0);  // it burst on the decoy
-    EXPECT_EQ(rootsNamed(a, "DamagePopup"), 0);
+    EXPECT_EQ(a.popUpsShown(), 0);
     EXPECT_EQ(a.hero().currentHealth, full);
 }
 

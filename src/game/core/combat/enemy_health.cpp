@@ -4,7 +4,6 @@
 #include "engine/bodies.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "game/bosses/knights/knight_skills.h"
 #include "game/core/audio/sound_banks.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/attacks.h"

@@ -135,20 +135,20 @@ void StateChanger::afterAnimation() {
     if (sheet) swapSpriteSheet(object(), "Player/" + *sheet);
 }
 
+bool* StateChanger::nearFlag(std::string_view tag) {
+    if (tag == tags::ChangerBlue) return &nearChangerBlue;
+    if (tag == tags::ChangerRed) return &nearChangerRed;
+    if (tag == tags::ChangerPurple) return &nearChangerPurple;
+    if (tag == tags::ChangerTest) return &nearChangerTest;
+    return nullptr;  // "ChangerBlack" among them: there is no pedestal for state 4
+}
+
 void StateChanger::triggerStaying(engine::Collider& other) {
-    const std::string& tag = other.object().tag();
-    if (tag == tags::ChangerBlue) nearChangerBlue = true;
-    if (tag == tags::ChangerRed) nearChangerRed = true;
-    if (tag == tags::ChangerPurple) nearChangerPurple = true;
-    if (tag == tags::ChangerTest) nearChangerTest = true;
+    if (bool* near = nearFlag(other.object().tag())) *near = true;
 }
 
 void StateChanger::triggerLeft(engine::Collider& other) {
-    const std::string& tag = other.object().tag();
-    if (tag == tags::ChangerBlue) nearChangerBlue = false;
-    if (tag == tags::ChangerRed) nearChangerRed = false;
-    if (tag == tags::ChangerPurple) nearChangerPurple = false;
-    if (tag == tags::ChangerTest) nearChangerTest = false;
+    if (bool* near = nearFlag(other.object().tag())) *near = false;
 }
 
 void ColorChanger::expose(engine::Fields& f) {

@@ -53,6 +53,8 @@ private:
     bool pedestal(bool near, std::string_view stateName, int value);
     /// The maximum health follows the state; a player at full health follows it up or down.
     void healthRule(float max);
+    /// The flag of the pedestal that a trigger's tag names, or none.
+    bool* nearFlag(std::string_view tag);
 };
 
 /// Draws effect objects with the red or purple sheet under "Effects/" by the fire state.

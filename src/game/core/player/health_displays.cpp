@@ -182,7 +182,9 @@ void Dash::physicsStep() {
             rb->velocity = {0, 0};
         } else {
             dashTime -= dt;
-            rb->velocity = {direction == 2 ? dashSpeed : -dashSpeed, 0};
+            // Only the two known directions move the body.
+            if (direction == 2) rb->velocity = {dashSpeed, 0};
+            if (direction == 1) rb->velocity = {-dashSpeed, 0};
         }
     } else if (input().device().wentDown("Fire8")) {
         direction = 1;

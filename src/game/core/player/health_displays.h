@@ -4,7 +4,7 @@
 #include "engine/fields.h"
 #include "engine/math.h"
 #include "engine/ref.h"
-#include "game/flow_menus/settings.h"
+#include "game/shared/setting_toggle.h"
 
 namespace engine {
 class ScreenText;

@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "game/core/combat/hit_feedback.h"
 #include "game/core/combat/indicators.h"
+#include "game/enemies/arena.h"
 
 namespace {
 
@@ -107,6 +108,24 @@ TEST(Feedback, EffectsRemoveThemselves) {
     EXPECT_FALSE(blood->removed());
     s.run(1.5);
     EXPECT_TRUE(blood->removed());
+}
+
+// The game's own pop-ups, also the one an enemy's blow shows over the hero, rise and go.
+TEST(Feedback, AnEnemysBlowShowsAPopUpThatRisesAndGoes) {
+    test::Arena a("  - {use: sword-skeleton, position: [" + std::to_string(test::Arena::heroX + 0.9f) + ", -1.6]}\n");
+    ASSERT_TRUE(a.started);
+    Ref<Object> shown;  // held, to be read after removal
+    for (int i = 0; i < 240 && !shown; ++i) {
+        a.frames(1);
+        for (Object* root : a.engine->roots())
+            if (root->name() == "DamagePopup") shown = root;
+    }
+    ASSERT_TRUE(shown);
+    const float first = shown->position().y;
+    a.frames(6);
+    EXPECT_GT(shown->position().y, first);
+    a.run(1);
+    EXPECT_TRUE(shown->removed());
 }
 
 }  // namespace

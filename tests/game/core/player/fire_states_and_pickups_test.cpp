@@ -35,11 +35,17 @@ public:
 TEST(FireStates, APedestalSwitchesOnTheGroundOnlyAndLogsEveryPress) {
     FireStage s;
     s.begin();
-    s.zone("ChangerRed");
+    auto& pedestal = s.zone("ChangerRed");
     s.frames(2);
     s.tap("Fire7");
     EXPECT_EQ(s.fireState(), 2);
     s.tap("Fire7", HeroStage::Layer::screen);
+    EXPECT_EQ(s.count("log", "Mortal Fire State"), 2);
+    pedestal.setPosition({20, 0.5f});  // the player is no longer next to it
+    s.frames(2);
+    s.setState(3);
+    s.tap("Fire7");
+    EXPECT_EQ(s.fireState(), 3);
     EXPECT_EQ(s.count("log", "Mortal Fire State"), 2);
 
     FireStage air;
@@ -138,6 +144,50 @@ TEST(FireStates, TheSheetSwapKeepsSpritesTheSheetLacks) {
     EXPECT_EQ(s.fireSprite->sprite, "Flame1");
 }
 
+// The effect and skull sheets follow the fire state after animation; a state without a sheet changes nothing.
+TEST(FireStates, EffectsAndSkullsTakeTheSheetOfTheState) {
+    struct Case {
+        int state;
+        bool redBefore;  // the effect's flag as the scene left it
+        const char* effect;
+        const char* skull;
+    };
+    const Case cases[] = {
+        {1, true, "Spark1", "Skull1"},
+        {2, false, "Effects/RedFx:Spark1", "Player/RedSkull:Skull1"},
+        {3, false, "Effects/PurpleFx:Spark1", "Player/PurpleSkull:Skull1"},
+        {4, true, "Effects/RedFx:Spark1", "Player/BlackSkull:Skull1"},  // 4 leaves the effect's flags alone
+        {5, false, "Spark1", "Skull1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        test::Stage s;
+        for (const char* sheet : {"Effects/RedFx", "Effects/PurpleFx"})
+            s.engine().resources().addSheet(sheet, {"Spark1"});
+        for (const char* sheet : {"Player/RedSkull", "Player/PurpleSkull", "Player/BlackSkull"})
+            s.engine().resources().addSheet(sheet, {"Skull1"});
+        s.engine().prefs().setInt("FireState", c.state);
+        auto drawn = [&s](const char* name) -> engine::Sprite& {
+            auto& sprite = s.add<engine::Sprite>(s.place(name));
+            sprite.sprite = std::string(name) + "1";
+            return sprite;
+        };
+        engine::Sprite& fxSprite = drawn("Spark");
+        auto& colour = s.add<game::ColorChanger>(fxSprite.object());
+        colour.redSpriteSheet = "RedFx";
+        colour.purpleSpriteSheet = "PurpleFx";
+        colour.red = c.redBefore;
+        engine::Sprite& skullSprite = drawn("Skull");
+        auto& skulls = s.add<game::SkullFireChanger>(skullSprite.object());
+        skulls.redSpriteSheet = "RedSkull";
+        skulls.purpleSpriteeSheet = "PurpleSkull";
+        skulls.blackSpriteeSheet = "BlackSkull";
+        s.frames(2);
+        EXPECT_EQ(fxSprite.sprite, c.effect);
+        EXPECT_EQ(skullSprite.sprite, c.skull);
+    }
+}
+
 TEST(FireStates, TheBoosterPushesHardOnlyForPurpleFire) {
     HeroStage s;
     auto& up = s.place("Updraft", {10, 0});
@@ -224,6 +274,76 @@ TEST(HealthDisplays, TheNumbersRoundToWholeAndAZeroMaximumShowsOnlyTheSlash) {
     EXPECT_EQ(max.text, "/");
 }
 
+// The bar's width and the world number show the health unrounded.
+TEST(HealthDisplays, TheBarAndTheWorldNumberShowTheHealthAsItIs) {
+    HeroStage s;
+    auto& bar = s.place("Bar");
+    bar.setLocalScale({1, 0.5f, 1});
+    s.add<game::HealthBar>(bar).rp = s.mc;
+    auto& over = s.place("Over");
+    auto& number = s.add<engine::WorldText>(over);
+    s.add<game::showhealth>(over).rC = s.mc;
+    s.begin();
+    s.mc->currentHealth = 12.4f;
+    s.frames(1);
+    EXPECT_FLOAT_EQ(bar.localScale().x, 12.4f);
+    EXPECT_FLOAT_EQ(bar.localScale().y, 0.5f);
+    EXPECT_EQ(number.text, "12.4");
+}
+
+// The empty-bar frames follow the maximum health; an unknown maximum or a dead player leaves them.
+TEST(HealthDisplays, TheEmptyBarFramesMatchTheMaximum) {
+    test::Stage s;
+    auto& player = s.place("Player");
+    auto& mc = s.add<MorvelController>(player);
+    mc.setEnabled(false);
+    auto& ui = s.add<game::PlayerHPUI>(s.place("HUD"));
+    ui.rc = &mc;
+    engine::Object* frames[6];
+    engine::Ref<engine::Object>* slots[6] = {&ui.playerHPEmpty,     &ui.playerHPEmpty2,      &ui.playerHPEmptyRed,
+                                             &ui.playerHPEmpty2Red, &ui.playerHPEmptyPurple, &ui.playerHPEmpty2Purple};
+    for (int i = 0; i < 6; ++i) *slots[i] = frames[i] = &s.place("Frame" + std::to_string(i));
+    auto shown = [&] {
+        std::string on;
+        for (engine::Object* f : frames) on += f->activeSelf() ? '1' : '0';
+        return on;
+    };
+    struct Case {
+        float max;
+        bool dead;
+        const char* on;  // blue pair, red pair, purple pair
+    };
+    const Case cases[] = {{40, false, "000011"}, {30, false, "110000"}, {20, false, "001100"},
+                          {25, false, "001100"}, {40, true, "001100"},  {30, false, "110000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        mc.maxHealth = c.max;
+        MorvelController::dead = c.dead;
+        s.frames(1);
+        EXPECT_EQ(shown(), c.on);
+    }
+}
+
+// Seven kinds of zone show the interact button; leaving any of them hides it.
+TEST(HealthDisplays, TheInteractButtonShowsInUsableZonesOnly) {
+    for (const char* tag : {"DialogueTrigger", "PlatformButton", "ChangerRed", "ChangerPurple", "ChangerBlue",
+                            "BossDialogueTrigger", "ChangerTest", "Trap"}) {
+        SCOPED_TRACE(tag);
+        const bool usable = std::string_view(tag) != "Trap";
+        HeroStage s;
+        auto& button = s.place("Interact");
+        button.setActive(false);
+        s.add<game::ButtonManager>(*s.hero).interact = &button;
+        s.begin();
+        auto& zone = s.zone(tag);
+        s.frames(2);
+        EXPECT_EQ(button.activeSelf(), usable);
+        zone.setPosition({20, 0.5f});
+        s.frames(2);
+        EXPECT_FALSE(button.activeSelf());
+    }
+}
+
 TEST(ControlSets, ShownWhileThePreferenceIsNeverWritten) {
     HeroStage s;
     auto& pad = s.place("Controls");
@@ -237,6 +357,49 @@ TEST(ControlSets, ShownWhileThePreferenceIsNeverWritten) {
     off.add<game::PadManager>(pad2);
     off.frames(1);
     EXPECT_FALSE(pad2.activeSelf());
+}
+
+/// A floating body with the older dash: 6 units a second for half a second, then 1 s to cool down.
+struct DashStage : test::Stage {
+    DashStage() {
+        body.type = engine::BodyType::kinematic;
+        dash.dashSpeed = 6;
+        dash.insertDashTime = 0.5f;
+        dash.insertDashCoolDown = 1;
+        frames(1);
+    }
+    engine::Object& dasher = place("Dasher");
+    engine::Body& body = add<engine::Body>(dasher);
+    game::Dash& dash = add<game::Dash>(dasher);
+};
+
+// The older dash on the device buttons: its first dash after start only starts the cooldown.
+TEST(OlderDash, TheFirstDashOnlyCoolsDownThenADashRunsForItsTime) {
+    DashStage s;
+    s.tap("Fire9");
+    EXPECT_TRUE(s.logged("Dashed Right"));
+    s.frames(1);
+    EXPECT_EQ(s.dash.direction, 0);
+    EXPECT_FLOAT_EQ(s.dash.dashCoolDown, 1);
+    s.tap("Fire8");  // cooling down: not heard
+    EXPECT_FALSE(s.logged("Dashed Left"));
+
+    s.run(1);
+    s.tap("Fire8");
+    EXPECT_TRUE(s.logged("Dashed Left"));
+    s.run(1);
+    EXPECT_NEAR(s.dasher.position().x, -3, 0.15f);  // 6 units a second for half a second, leftward
+    EXPECT_EQ(s.dash.direction, 0);
+    EXPECT_FLOAT_EQ(s.body.velocity.x, 0);
+}
+
+TEST(OlderDash, ADirectionOtherThanLeftOrRightMovesNothing) {
+    DashStage s;
+    s.dash.dashTime = 0.5f;
+    s.dash.direction = 3;
+    s.run(0.3);
+    EXPECT_FLOAT_EQ(s.dasher.position().x, 0);
+    EXPECT_FLOAT_EQ(s.body.velocity.x, 0);
 }
 
 }  // namespace
