@@ -6,6 +6,7 @@
 #include "game/story/speech_bubbles.h"
 #include "game/story/story_stage.h"
 #include "support/scene_stage.h"
+#include "support/stage.h"
 
 using namespace game;
 using test::StoryStage;
@@ -293,6 +294,43 @@ TEST(TypedDialogue, ABoxWithNoSentencesIsRefusedWhenTheSceneIsChecked) {
         << problems[0];
     EXPECT_NE(problems[1].find("/Other: FunDialogue.sentences must have at least one entry"), std::string::npos)
         << problems[1];
+}
+
+// The hero's dialogue volume meets a speaker's talk marker and a sign: the marker goes on the device's
+// interact key pressed inside it (not on the on-screen one), the sign goes 6 s after the volume reaches it.
+TEST(DialogueMarkers, TheTalkMarkerGoesOnTheInteractKeyInItsVolumeAndTheSignGoes6sAfterTheVolumeReachesIt) {
+    engine::Settings settings = test::Stage::defaultSettings();
+    settings.tags.push_back("PlayerDialogueTrigger");
+    test::Stage s(settings);
+    auto& speaker = s.place("Speaker", {0, 0, 0});
+    s.add<engine::TriggerVolume>(speaker).size = {2, 2, 2};
+    auto& talk = s.add<DialogueMarker>(speaker);
+    auto& mark = s.place("Mark");
+    talk.marker = &mark;
+    auto& sign = s.place("Sign", {10, 0, 0});
+    s.add<engine::TriggerVolume>(sign).size = {2, 2, 2};
+    s.add<StartDialogueAppear>(sign);
+    auto& reach = s.place("HeroVolume", {5, 0, 0});
+    reach.setTag("PlayerDialogueTrigger");
+    s.add<engine::TriggerVolume>(reach);
+    s.frames(2);
+
+    s.tap("Fire7");
+    EXPECT_TRUE(mark.activeSelf()) << "the volume is away from the speaker";
+    reach.setPosition({0.5f, 0, 0});
+    s.frames(2);
+    EXPECT_TRUE(mark.activeSelf()) << "no key pressed";
+    s.tap("Fire7", test::Stage::Layer::screen);
+    EXPECT_TRUE(mark.activeSelf()) << "the device's key only";
+    s.tap("Fire7");
+    EXPECT_FALSE(mark.activeSelf());
+
+    reach.setPosition({10, 0, 0.5f});
+    s.frames(1);
+    s.run(5.9);
+    EXPECT_TRUE(sign.activeSelf());
+    s.run(0.2);
+    EXPECT_FALSE(sign.activeSelf());
 }
 
 }  // namespace

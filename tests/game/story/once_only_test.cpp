@@ -1,19 +1,24 @@
-// A boss's pre-fight dialogue in a level built from the game's own data files, played by input alone:
-// it plays once, is skipped after a death past its marker, and plays again from the level start.
+// A boss's pre-fight dialogue plays once: the level-start zone and the marker behind the dialogue write
+// the remembered state, and the guards switch the dialogue, the boss's human form and the boss by it.
 #include "game/story/once_only.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "engine/animation.h"
+#include "engine/bodies.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/scenes.h"
+#include "game/core/audio/music_fades.h"
+#include "game/core/player/checkpoints.h"
 #include "game/core/player/morvel_controller.h"
 #include "game/story/boss_dialogues.h"
 #include "support/data_folder.h"
 #include "support/game_session.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -137,6 +142,102 @@ TEST_F(BossLevel, ThePreFightDialoguePlaysOnceIsSkippedAfterADeathPastItsMarkerA
     EXPECT_EQ(key(), 1);
     walk(-8);
     EXPECT_TRUE(panelOpen()) << "from the level start it plays again";
+}
+
+// The guard of a boss who first speaks in human form, with the level-start zone and the marker raised by
+// hand: each frame acts on the state it read at its beginning; once the dialogue is seen the anger
+// flares at once, the human form goes and the boss comes after their delays, and the boss music no
+// longer waits.
+TEST(DialogueNotRepeat3, OnceTheDialogueIsSeenTheHumanFormGivesWayToTheBossAndItsMusicStartsAtOnce) {
+    test::Stage s;
+    auto& guardObject = s.place("Guard");
+    auto& ownBox = s.add<engine::BoxCollider>(guardObject);
+    ownBox.trigger = true;
+    auto& g = s.add<game::DialogueNotRepeat3>(guardObject);
+    auto& zone = s.add<game::StateReset>(s.place("LevelStart"));
+    auto& marker = s.add<game::DisableDialogue>(s.place("Marker"));
+    auto& talk = s.add<game::VampireDialogue>(s.place("Talk"));
+    auto& music = s.add<game::FadeTest3>(s.place("BossMusic"));
+    for (engine::Component* c : std::initializer_list<engine::Component*>{&zone, &marker, &talk, &music})
+        c->setEnabled(false);
+    auto& stop = s.place("MusicStop");
+    auto& stopBox = s.add<engine::BoxCollider>(stop);
+    stopBox.trigger = true;
+    auto& human = s.place("Human");
+    auto& anger = s.place("Anger");
+    auto& bossObject = s.place("Boss");
+    anger.setActive(false);
+    bossObject.setActive(false);
+    g.vD = &talk;
+    g.sR = &zone;
+    g.dD = &marker;
+    g.humainForm = &human;
+    g.blackAnger = &anger;
+    g.boss5 = &bossObject;
+    g.humanDisapear = 1;
+    g.bossApear = 2;
+    g.fDT3 = &music;
+    g.stopBM1 = &stop;
+    const auto key = [&] { return s.engine().prefs().getInt("dialogueState"); };
+    const auto music2 = [] { return game::VampireDialogue2::dialogueEnded2 || game::VampireDialogue4::dialogueEnded2; };
+    const auto raiseMusicFlags = [] {
+        game::VampireDialogue2::dialogueEnded2 = true;
+        game::VampireDialogue4::dialogueEnded2 = true;
+    };
+
+    raiseMusicFlags();
+    s.frames(3);  // a fresh store: everything stays as placed
+    EXPECT_EQ(key(), 0);
+    EXPECT_FALSE(ownBox.enabled());
+    EXPECT_FALSE(talk.enabled());
+    EXPECT_TRUE(human.activeSelf());
+    EXPECT_TRUE(stopBox.enabled());
+    EXPECT_TRUE(music2());
+
+    zone.firstCheck = true;
+    s.frames(1);
+    EXPECT_EQ(key(), 1);
+    EXPECT_FALSE(talk.enabled()) << "the frame that writes 1 still acts on 0";
+    s.frames(1);
+    EXPECT_TRUE(talk.enabled());
+    EXPECT_TRUE(human.activeSelf());
+    EXPECT_FALSE(anger.activeSelf());
+    EXPECT_FALSE(bossObject.activeSelf());
+    EXPECT_EQ(music.timeSecondPart, 66);
+    EXPECT_FALSE(stopBox.enabled());
+    EXPECT_FALSE(music2());
+
+    talk.firstDialogueEnded = true;
+    zone.firstCheck = false;
+    marker.secondCheck = true;
+    raiseMusicFlags();
+    s.frames(1);
+    EXPECT_TRUE(ownBox.enabled()) << "opened once the dialogue has closed";
+    EXPECT_EQ(key(), 2);
+    EXPECT_TRUE(talk.enabled()) << "the frame that writes 2 still acts on 1";
+    EXPECT_FALSE(music2());
+    raiseMusicFlags();
+    s.frames(1);  // the first frame acting on 2
+    EXPECT_FALSE(talk.enabled());
+    EXPECT_EQ(music.timeSecondPart, 0);
+    EXPECT_TRUE(stopBox.enabled());
+    EXPECT_FALSE(music2());
+    EXPECT_TRUE(anger.activeSelf()) << "the anger flares at once";
+    raiseMusicFlags();
+    s.run(0.85);
+    EXPECT_TRUE(music2()) << "the closing dialogues' flags are cleared once per sighting, not every frame";
+    EXPECT_TRUE(human.activeSelf());
+    s.run(0.2);
+    EXPECT_FALSE(human.activeSelf()) << "1 s after the first frame with 2, though the call is issued again";
+    EXPECT_FALSE(bossObject.activeSelf());
+    s.run(0.9);
+    EXPECT_FALSE(bossObject.activeSelf());
+    s.run(0.1);
+    EXPECT_TRUE(bossObject.activeSelf()) << "2 s after the first frame with 2";
+
+    zone.firstCheck = true;  // the level-start zone and the marker in one frame: the key ends at 2
+    s.frames(1);
+    EXPECT_EQ(key(), 2);
 }
 
 }  // namespace
