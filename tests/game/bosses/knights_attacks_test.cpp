@@ -68,6 +68,26 @@ TEST(KnightSwords, TheSwordStaysQuietWhileTheKnightCasts) {
     EXPECT_GE(a.count("trigger", "Attack"), 1);
 }
 
+// A knight dashing aside may still swing, but its sound and blow are called off in the next frame.
+TEST(KnightSwords, ADashingKnightStillSwingsButNeitherItsSoundNorItsBlowCome) {
+    Arena a(knights());
+    ASSERT_TRUE(a.started);
+    auto& knight = a.object("/Knight 1");
+    auto& sword = on<game::Knight1FOVMelee>(a, "/Knight 1");
+    a.frames(1);
+    knight.get<game::Knight1Dash>()->setEnabled(false);
+    knight.get<game::Knight1FOVSpecial>()->setEnabled(false);
+    knight.get<game::Knight1Dash>()->evade = true;
+    sword.cooldDown = 0;
+    const float full = a.hero().currentHealth;
+    a.frames(1);
+    EXPECT_EQ(a.count("trigger", "Attack"), 1);
+    EXPECT_TRUE(sword.aa);
+    a.run(1.5);
+    EXPECT_EQ(a.count("sound", "Slash2"), 0);
+    EXPECT_EQ(a.hero().currentHealth, full);
+}
+
 // The flag stands for the frame of the teleport, in which the sword reads it, and falls before the next.
 TEST(KnightTeleport, AHeroInItsBoxSendsTheKnightToItsPost) {
     Arena a(knights(0.5f));

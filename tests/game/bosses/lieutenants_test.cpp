@@ -9,6 +9,7 @@
 #include "game/bosses/lieutenants/lieutenant2.h"
 #include "game/bosses/lieutenants/lieutenant3.h"
 #include "game/bosses/lieutenants/lieutenant4.h"
+#include "game/core/camera/camera_rig.h"
 #include "game/core/combat/guards.h"
 #include "game/enemies/arena.h"
 #include "support/quiet_fields.h"
@@ -156,6 +157,19 @@ TEST(Lieutenant1, AHeroDashingAtThePunchSeesTheSwingAndHearsItButTakesNoBlow) {
     EXPECT_EQ(a.hero().currentHealth, full);
 }
 
+// Only the punch keeps handles: the box spell's blow and "Spell6" come through the lieutenant's dash.
+TEST(Lieutenant1, TheBoxSpellsBlowLandsThroughItsDash) {
+    Arena a(lieutenant(1, 1.5, ", Lieutenant1FOV3: {cooldDown: 0}, EnemyDash: {enabled: false}"));
+    ASSERT_TRUE(a.started);
+    const float full = a.hero().currentHealth;
+    a.frames(2);
+    ASSERT_EQ(a.count("trigger", "Attack3"), 1);
+    a.object("/Boss").get<game::EnemyDash>()->evade = true;
+    a.run(1.5);
+    EXPECT_EQ(a.count("sound", "Spell6"), 1);
+    EXPECT_NEAR(full - a.hero().currentHealth, 2, 0.01f) << "the template's meleeDMG";
+}
+
 TEST(Lieutenant2, AHitOverABandCallsOnlyTheGhostsOfTheBandItLandsIn) {
     Arena a(lieutenant(2, 6, ", EnemyHealth: {currentHealth: 61}"));
     ASSERT_TRUE(a.started);
@@ -180,6 +194,24 @@ TEST(Lieutenant2, ItsDeathTakesEveryGhostsHealthCalledOrNot) {
         EXPECT_EQ(a.object("/Ghosts/Ghost" + std::to_string(i)).get<game::EnemyHealth>()->currentHealth, 0) << i;
     a.run(1.5);
     EXPECT_FALSE(a.object("/Ghosts/Ghost1").active()) << "the called ghost fell";
+}
+
+// The summon writes 1.4 s into the rig at once and shakes it as the wave appears, the summon's delay on.
+TEST(Lieutenant2, TheAngerSummonShakesTheCameraAsItsWaveAppears) {
+    Arena a(lieutenant(2, 1.5, ", Lieutenant2FOV2: {timeBtwShots: 0}"));
+    ASSERT_TRUE(a.started);
+    const auto& rig = *a.object("/Kit/Camera").get<game::CameraController2>();
+    for (int i = 0; i < 10 && a.count("trigger", "Attack2") == 0; ++i) a.frames(1);
+    ASSERT_EQ(a.count("trigger", "Attack2"), 1);
+    EXPECT_FLOAT_EQ(rig.insertShakeDuration, 1.4f);
+    EXPECT_LT(rig.shakeDuration, 1.3f) << "not shaken yet";
+    int frames = 0;
+    while (frames < 120 && roots(a, "GroundWave") == 0) {
+        a.frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 0.8, 1.5 / 60) << "the template's AngerSpawnDelay";
+    EXPECT_NEAR(rig.shakeDuration, 1.4f, 1.0f / 60 + 1e-4f) << "shaken in the frame the wave appears";
 }
 
 TEST(Lieutenant2, TheRingOfFireballsComesOnlyForAHeroOutOfReachOfTheShotAndTheSummon) {

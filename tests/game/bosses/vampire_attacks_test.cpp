@@ -7,6 +7,7 @@
 #include "game/bosses/vampire/bats.h"
 #include "game/bosses/vampire/vampire_controller.h"
 #include "game/core/camera/camera_rig.h"
+#include "game/core/combat/guards.h"
 #include "game/enemies/arena.h"
 
 namespace {
@@ -118,6 +119,34 @@ TEST(VampireLunge, AHeroInItsBoxIsStruckAboutEveryTwentiethOfASecondForEightTent
     for (std::size_t i = 1; i < flurry; ++i) EXPECT_GE(strikes[i] - strikes[i - 1], 3u);
     // Then the cooldown of 7 s from the last reload: nothing more in these 3 s.
     EXPECT_EQ(strikes.size(), flurry);
+}
+
+// While the vampire dashes its three swings wait, each timer held at a tenth, and none of its four
+// attacks starts; the fire walls still come. A lunge strike already under way lands all the same.
+TEST(VampireDash, EveryAttackWaitsButTheFireWallsAndAStrikeUnderWay) {
+    Arena a(vampire(30, 1.2f));
+    a.frames(1);
+    boss(a).get<game::EnemyDash>()->setEnabled(false);
+    boss(a).get<game::EnemyDash>()->evade = true;
+    script<game::EnemyHealth>(a).currentHealth = 15;
+    a.frames(30);
+    for (float timer : {script<game::VampireFOVMelee>(a).cooldDown, script<game::VampireFOVMelee2>(a).cooldDown,
+                        script<game::VampireFOVMelee3>(a).cooldDown})
+        EXPECT_NEAR(timer, 0.1f - 1.0f / 60, 1e-4f);
+    for (const char* attack : {"Attack", "Attack2", "Attack4"}) EXPECT_EQ(a.count("trigger", attack), 0) << attack;
+    EXPECT_EQ(a.count("trigger", "Attack3"), 1) << "the fire walls, not the volley";
+
+    Arena b(vampire(60, 1.2f));
+    b.frames(1);
+    boss(b).get<game::EnemyDash>()->setEnabled(false);
+    script<game::VampireFOVMelee>(b).setEnabled(false);
+    script<game::VampireFOVRanged>(b).setEnabled(false);
+    const float full = b.hero().currentHealth;
+    for (int i = 0; i < 60 && b.count("trigger", "Attack4") == 0; ++i) b.frames(1);
+    ASSERT_EQ(b.count("trigger", "Attack4"), 1);
+    boss(b).get<game::EnemyDash>()->evade = true;
+    b.run(1);
+    EXPECT_NEAR(full - b.hero().currentHealth, 0.15f, 1e-4f) << "one strike, the template's meleeDMG";
 }
 
 std::string bat(float x, bool active = true) {

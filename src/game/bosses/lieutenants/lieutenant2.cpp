@@ -5,6 +5,7 @@
 #include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/object.h"
+#include "game/bosses/boss_steps.h"
 #include "game/core/audio/sound_banks.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/enemy_health.h"
@@ -77,12 +78,7 @@ bool Lieutenant2FOV2::halted() const { return l2F->aa || l2F3->aa || l2F4->aa ||
 void Lieutenant2FOV2::attack() {
     PassThroughVolley::attack();
     cC2->insertShakeDuration = angerShake;
-    std::ignore = shake(releases[0].delay);
-}
-
-engine::Sequence Lieutenant2FOV2::shake(float delay) {
-    co_await engine::seconds(delay);
-    cC2->TriggerShake();
+    std::ignore = shakeAfter(*this, cC2, releases[0].delay);
 }
 
 Lieutenant2FOV3::Lieutenant2FOV3()

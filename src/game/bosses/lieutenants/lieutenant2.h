@@ -86,9 +86,6 @@ public:
 protected:
     bool halted() const override;
     void attack() override;
-
-private:
-    engine::Sequence shake(float delay);
 };
 
 /// Eight fireballs, each at its own point after its own delay, while the hero is in its box but in reach
