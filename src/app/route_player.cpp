@@ -433,6 +433,10 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::opti
         if (e.kind == "load") {
             run.loaded = true;
             run.loadedScene = std::string(e.value);
+        } else if (e.kind == "unknown-parameter") {
+            run.result.missing.insert("animation parameter " + std::string(e.value));
+        } else if (e.kind == "missing-clip") {
+            run.result.missing.insert("sound clip " + std::string(e.value));
         }
     };
 
@@ -470,7 +474,10 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::opti
         if (frame == 30) run.tell("start");
         // Offered a revive, it declines, as a player without a video to watch would: the level starts
         // again from the last checkpoint, and so does the route.
-        if (run.buttonShows("decline")) run.clickButton("decline");
+        if (run.buttonShows("decline")) {
+            run.tell(fmt::format("revive-offer-{}", run.result.deaths + 1));
+            run.clickButton("decline");
+        }
         // A button that the route asks for next is clicked as soon as it shows, even while the step
         // before it is still under way: the exit's menu comes up wherever the exit stops the hero.
         if (run.dying) {

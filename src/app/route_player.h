@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct RouteResult {
     std::string where;  // when not finished: the step and where the hero was stuck
     int deaths = 0;
     double seconds = 0;  // of game time
+    /// What the scene asked of its data and did not find: animation parameters ("controller:
+    /// parameter") and sound clips, each once.
+    std::set<std::string> missing;
 };
 
 /// Plays the running scene by its route, as a player would: it holds and presses buttons, clicks, and
@@ -67,7 +71,8 @@ public:
     std::function<void(const std::string&)> progress;
 
     /// Told of the moments worth a picture: "start" once the scene has settled, "checkpoint-N" as the
-    /// N-th checkpoint step is passed, and "end" as the route's last step begins.
+    /// N-th checkpoint step is passed, "revive-offer-N" as the N-th death's offer shows, and "end" as
+    /// the route's last step begins.
     std::function<void(const std::string&)> moment;
 
 private:

@@ -68,8 +68,6 @@ struct CallKey {
     int line = 0;
 };
 
-enum class ParameterKind { number, flag, trigger };
-
 struct Parameter {
     std::string name;
     ParameterKind kind = ParameterKind::flag;
@@ -745,33 +743,34 @@ int SpriteAnimation::parameterIndex(std::string_view name) const {
     return controller_ ? controller_->parameter(name) : -1;
 }
 
+int SpriteAnimation::parameterIndex(std::string_view name, detail::ParameterKind kind) const {
+    const int i = parameterIndex(name);
+    if (i >= 0) return controller_->parameters[std::size_t(i)].kind == kind ? i : -1;  // of another kind: ignored
+    // A component that sets what its controller lacks would leave its figure without the state it asks for.
+    if (controller_ && engine().tracer) engine().trace("unknown-parameter", controller + ": " + std::string(name));
+    return -1;
+}
+
 void SpriteAnimation::setFloat(std::string_view parameter, float value) {
     bind();
-    const int i = parameterIndex(parameter);
-    if (i >= 0 && controller_->parameters[std::size_t(i)].kind == detail::ParameterKind::number)
-        values_[std::size_t(i)] = value;
+    if (const int i = parameterIndex(parameter, detail::ParameterKind::number); i >= 0) values_[std::size_t(i)] = value;
 }
 
 void SpriteAnimation::setBool(std::string_view parameter, bool value) {
     bind();
-    const int i = parameterIndex(parameter);
-    if (i >= 0 && controller_->parameters[std::size_t(i)].kind == detail::ParameterKind::flag)
+    if (const int i = parameterIndex(parameter, detail::ParameterKind::flag); i >= 0)
         values_[std::size_t(i)] = value ? 1.0f : 0.0f;
 }
 
 void SpriteAnimation::setTrigger(std::string_view parameter) {
     engine().trace("trigger", parameter);
     bind();
-    const int i = parameterIndex(parameter);
-    if (i >= 0 && controller_->parameters[std::size_t(i)].kind == detail::ParameterKind::trigger)
-        values_[std::size_t(i)] = 1;
+    if (const int i = parameterIndex(parameter, detail::ParameterKind::trigger); i >= 0) values_[std::size_t(i)] = 1;
 }
 
 void SpriteAnimation::resetTrigger(std::string_view parameter) {
     bind();
-    const int i = parameterIndex(parameter);
-    if (i >= 0 && controller_->parameters[std::size_t(i)].kind == detail::ParameterKind::trigger)
-        values_[std::size_t(i)] = 0;
+    if (const int i = parameterIndex(parameter, detail::ParameterKind::trigger); i >= 0) values_[std::size_t(i)] = 0;
 }
 
 float SpriteAnimation::getFloat(std::string_view parameter) const {
@@ -1032,7 +1031,7 @@ std::vector<AnimationProblem> Animations::check(std::string_view name) {
     };
     for (const detail::State& s : c.states) {
         for (const detail::SpriteKey& k : s.sprites)
-            if (!resources.hasSprite(k.sprite)) problem(k.line, "unknown sprite '" + k.sprite + "'");
+            if (const std::string wrong = resources.spriteProblem(k.sprite); !wrong.empty()) problem(k.line, wrong);
         for (const detail::FieldTrack& t : s.tracks) {
             const std::unique_ptr<Component> probe = instance(t.component, t.line);
             if (!probe && t.component != objectPseudoClass) continue;

@@ -15,7 +15,8 @@ class Registry;
 
 namespace detail {
 struct Controller;
-}
+enum class ParameterKind { number, flag, trigger };
+}  // namespace detail
 
 /// An object's sprite animation: a state machine read from data/animations/NAME.yaml, with float,
 /// bool and trigger parameters that the object's components set. Each state plays a clip, which shows
@@ -62,6 +63,9 @@ private:
 
     bool bind();
     int parameterIndex(std::string_view name) const;
+    /// The parameter of that name and kind, or -1; a name the controller lacks is traced as
+    /// "unknown-parameter".
+    int parameterIndex(std::string_view name, detail::ParameterKind kind) const;
     void step(double seconds);
     void enter(int state);
     void fireCalls(double from, double to);

@@ -150,6 +150,8 @@ void Audio::start(SoundSource& source, std::string_view clip, bool oneShot, floa
     voices_.push_back(std::move(v));
     source.voiced_ = true;
     engine_.trace("sound", SoundClip{std::string(clip)}.name());
+    // A sound asked for by name that the catalogue has no clip for would pass in silence.
+    if (engine_.tracer && !clip.empty() && !engine_.resources().hasSound(clip)) engine_.trace("missing-clip", clip);
 }
 
 const Audio::Voice* Audio::mainOf(const SoundSource& source) const {

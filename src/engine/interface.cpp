@@ -1,6 +1,7 @@
 #include "engine/interface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -19,10 +20,12 @@ void ScreenRect::expose(Fields& f) {
     f("size", size);
 }
 
+// The object's scale stretches the element about its pivot, so that a bar can be sized by scaling it.
 Rect ScreenRect::area() const {
     const Vec2 screen = input().screenSize();
     const float scale = screen.y / referenceHeight;
-    const Vec2 pixels = size * scale;
+    const Vec2 stretch = object().worldScale();
+    const Vec2 pixels{size.x * scale * std::abs(stretch.x), size.y * scale * std::abs(stretch.y)};
     const Vec2 at{anchor.x * screen.x + offset.x * scale, anchor.y * screen.y + offset.y * scale};
     return {at.x - pivot.x * pixels.x, at.y - pivot.y * pixels.y, pixels.x, pixels.y};
 }

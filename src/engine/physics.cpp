@@ -74,6 +74,9 @@ constexpr float smallest = 1e-3f;
 /// How far a body may move in one step without a sweep for walls: well under the thinnest wall and body.
 constexpr double tunnelling = 0.1;
 
+/// A contact whose normal is nearer level than this (its upward share) is a wall's.
+constexpr float wallNormal = 0.5f;
+
 template <class F>
 void forEachBelow(Object& object, F&& visit) {
     visit(object);
@@ -746,6 +749,15 @@ void World::PreSolve(b2Contact* contact, const b2Manifold*) {
     const auto* pb = reinterpret_cast<const Part*>(contact->GetFixtureB()->GetUserData().pointer);
     ColliderState* a = pa->owner;
     ColliderState* b = pb->owner;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    // A wall holds nothing up: side on, a contact has no friction, so that a body driven against a wall
+    // in the air slides down it, while what stands on a floor still grips it.
+    // (A friction set here lasts until reset, and one contact may turn from side to top.)
+    if (std::abs(manifold.normal.y) < wallNormal)
+        contact->SetFriction(0);
+    else
+        contact->ResetFriction();
     if (!a->oneWay == !b->oneWay) return;
     for (const Passing& p : passing_)
         if (p.contact == contact) {
@@ -754,8 +766,6 @@ void World::PreSolve(b2Contact* contact, const b2Manifold*) {
         }
     const ColliderState& platform = a->oneWay ? *a : *b;
     const ColliderState& rider = a->oneWay ? *b : *a;
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
     const b2Vec2 normal = a->oneWay ? manifold.normal : -manifold.normal;  // from the platform to the rider
     const b2Rot turn(platform.oneWayAngle * degrees);
     const b2Vec2 up = b2Mul(turn, toSolver(platform.collider->object().up()));

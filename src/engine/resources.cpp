@@ -60,6 +60,23 @@ bool Resources::hasSprite(std::string_view name) const {
     return std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& s) { return s.has(name); });
 }
 
+std::vector<std::string> Resources::sheetsWith(std::string_view name) const {
+    std::vector<std::string> found;
+    if (name.find(':') != std::string_view::npos) return found;
+    for (const Sheet& s : sheets_)
+        if (s.has(name)) found.push_back(s.path);
+    return found;
+}
+
+std::string Resources::spriteProblem(std::string_view name) const {
+    if (!hasSprite(name)) return "unknown sprite \"" + std::string(name) + "\"";
+    const std::vector<std::string> sheets = sheetsWith(name);
+    if (sheets.size() < 2) return {};
+    std::string text = "sprite \"" + std::string(name) + "\" is in the sheets";
+    for (const std::string& s : sheets) text += " " + s;
+    return text + ": name one, as \"" + sheets.front() + ":" + std::string(name) + "\"";
+}
+
 bool Resources::hasSound(std::string_view path) const {
     return empty() || std::binary_search(sounds_.begin(), sounds_.end(), path);
 }

@@ -26,6 +26,11 @@ public:
     const Sheet* sheet(std::string_view path) const;
     /// Whether some sheet has a sprite by this name; a name may also be "SHEET:SPRITE".
     bool hasSprite(std::string_view name) const;
+    /// The sheets that a sprite's plain name (without "SHEET:") could mean: more than one, and it is
+    /// ambiguous, for the first sheet would be drawn whatever was meant.
+    std::vector<std::string> sheetsWith(std::string_view name) const;
+    /// What is wrong with a sprite's name, or nothing: unknown, or drawn in more than one sheet.
+    std::string spriteProblem(std::string_view name) const;
     bool hasSound(std::string_view path) const;
     /// A catalog that lists nothing accepts every name: tests and scenes checked without pictures.
     bool empty() const { return sheets_.empty() && sounds_.empty(); }

@@ -711,7 +711,8 @@ void Writer::named(std::string_view name, std::string& v, Names kind) {
     const char* what = "";
     switch (kind) {
         case Names::sprite:
-            known = checks.resources.hasSprite(v), what = "sprite";
+            if (const std::string wrong = checks.resources.spriteProblem(v); !wrong.empty())
+                return problem(f->where, std::string(name) + ": " + wrong);
             break;
         case Names::sound:
             known = checks.resources.hasSound(v), what = "sound";

@@ -130,6 +130,24 @@ TEST(Animation, ATriggerIsTakenOnceAndWaitsWhileNoTransitionTestsIt) {
     EXPECT_EQ(anim.state(), "Idle");
 }
 
+TEST(Animation, ANameTheControllerLacksIsTracedAndOneOfAnotherKindIsIgnored) {
+    AnimationStage stage;
+    auto& hero = stage.place("Hero");
+    auto& anim = stage.animated(hero, fighter);
+    std::vector<std::string> heard;
+    stage.engine().tracer = [&](const TraceEvent& e) {
+        if (e.kind == "unknown-parameter") heard.emplace_back(e.value);
+    };
+    stage.frames(1);
+    anim.setTrigger("Atack");
+    anim.setBool("Flying", true);
+    anim.setTrigger("Ground");  // a bool, set as a trigger: nothing happens, and nothing is missing
+    stage.frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"test: Atack", "test: Flying"}));
+    EXPECT_FALSE(anim.getBool("Ground"));
+    EXPECT_EQ(anim.state(), "Idle");
+}
+
 TEST(Animation, PlayingTheStateThatPlaysGoesOnAndAnotherStartsAtTheNextStep) {
     AnimationStage stage;
     auto& hero = stage.place("Hero");
@@ -289,7 +307,7 @@ transitions:
         "15: unknown parameter 'Grounded'",
         "16: unknown state 'Run'",
         "17: the float 'Speed' needs a comparison, such as 'Speed > 0'",
-        "6: unknown sprite 'Idle3'",
+        "6: unknown sprite \"Idle3\"",
         "9: Hatch has no field 'tagNumbr'",
         "10: 'open' does not suit Hatch.tagNumber",
         "11: unknown class 'Hach'",

@@ -237,6 +237,22 @@ TEST(Interface, AnElementAnchoredToTheRightEdgeStaysThere) {
     }
 }
 
+TEST(Interface, AnElementsScaleStretchesItAboutItsPivot) {
+    // A bar whose object is scaled to the health it shows: 25 units of 6 reference pixels from its left end.
+    Screen stage;
+    Object& bar = stage.place("Bar");
+    auto& rect = stage.add<ScreenRect>(bar);
+    rect.anchor = {0, 0};
+    rect.pivot = {0, 0.5f};
+    rect.offset = {12, 80};
+    rect.size = {6, 14};
+    stage.input().setScreenSize({1280, 720});
+    bar.setLocalScale({25, 1, 1});
+    EXPECT_EQ(rect.area(), (Rect{12, 73, 150, 14}));
+    bar.setLocalScale({0, 1, 1});
+    EXPECT_FLOAT_EQ(rect.area().width, 0);
+}
+
 TEST(Interface, AWindowIsDraggedByAFingerInsideIt) {
     Screen stage;
     auto& window = stage.add<DragWindow>(stage.place("Counter"));

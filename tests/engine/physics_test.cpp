@@ -301,6 +301,28 @@ TEST(Bodies, ABodyDrivenIntoAThinWallStopsAtIt) {
     }
 }
 
+TEST(Bodies, ABodyPressedAgainstAWallInTheAirSlidesDownItButStandsFirmOnTheGround) {
+    Scene scene;
+    scene.box("Wall", {1, 0}, {0.5f, 20});
+    scene.box("Floor", {-5, -11}, {20, 1});
+    Object& hero = scene.place("Hero", {0, 5});
+    auto& capsule = scene.add<CapsuleCollider>(hero);
+    capsule.size = {0.5f, 1};
+    scene.body(hero, BodyType::dynamic, 2).freezeRotation = true;
+    auto& push = scene.add<Driver>(hero);
+    push.velocity = {3, 0};
+    push.keepVertical = true;
+    scene.run(0.5);
+    EXPECT_LT(hero.position().y, 5 - 1.5f) << "held up against the wall";
+    // On the ground, friction still holds a body that is no longer driven.
+    scene.run(2);
+    push.setEnabled(false);
+    auto& body = *hero.get<Body>();
+    body.velocity = {-2, 0};
+    scene.run(0.2);
+    EXPECT_GT(body.velocity.x, -1.8f) << "no friction underfoot";
+}
+
 TEST(Bodies, AForceActsDuringTheNextStepOnly) {
     Scene scene;
     Object& crate = scene.box("Crate", {0, 0}, {1, 1});

@@ -226,6 +226,12 @@ TEST(Checker, ReportsEachProblemWithFileLineAndObject) {
          "Case.yaml:3: /Gate: Door.onOpen: Door has no method \"Opne\""},
         {"objects:\n  - name: Gate\n    components: {Health: {cry: MP3/Jum}}\n",
          "Case.yaml:3: /Gate: Health.cry: unknown sound \"MP3/Jum\""},
+        {"objects:\n  - name: Gate\n    components: {Sprite: {sprite: Topp}}\n",
+         "Case.yaml:3: /Gate: Sprite.sprite: unknown sprite \"Topp\""},
+        {"objects:\n  - name: Gate\n    components: {Sprite: {sprite: Middle}}\n",
+         "Case.yaml:3: /Gate: Sprite.sprite: sprite \"Middle\" is in the sheets Backgrounds/Ice Tiles/Ice: name one, "
+         "as "
+         "\"Backgrounds/Ice:Middle\""},
         {"objects:\n  - name: Gate\n    components: {Health: {clip: Wlak}}\n",
          "Case.yaml:3: /Gate: Health.clip: unknown animation \"Wlak\""},
         {"objects:\n  - name: Gate\n    components: {Health: {next: Levl}}\n",
@@ -251,6 +257,8 @@ TEST(Checker, ReportsEachProblemWithFileLineAndObject) {
     for (const Case& c : cases) {
         test::SceneStage stage;
         stage.engine().resources().addSound("MP3/Jump");
+        stage.engine().resources().addSheet("Backgrounds/Ice", {"Middle"});
+        stage.engine().resources().addSheet("Tiles/Ice", {"Middle", "Top"});
         stage.data.write("animations/Walk.anim", "");
         stage.templateFile("loop", "use: loop\n");
         stage.scene("Case", c.scene);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio.h"
 #include "engine/resources.h"
@@ -120,7 +121,9 @@ TEST(SoundOutput, MusicGoesRoundItsLoopWithoutAGap) {
 
 // Records what the device is handed through SDL's disk driver, in real time.
 TEST(SoundOutput, TheDeviceHearsAPlayedClipAndSilenceAtPitchZero) {
-    const std::string recording = (std::filesystem::temp_directory_path() / "morvel-heard.raw").string();
+    // Its own file, so that test runs side by side do not write over each other's recording.
+    const std::string recording =
+        (std::filesystem::temp_directory_path() / ("morvel-heard-" + std::to_string(::getpid()) + ".raw")).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     test::Stage stage;

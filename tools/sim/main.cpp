@@ -237,8 +237,10 @@ bool report(const std::string& scene, const app::RouteResult& result, std::optio
     else
         fmt::print("{{\"scene\": {}{}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene), at,
                    engine::jsonString(result.where));
+    for (const std::string& what : result.missing)
+        fmt::print("{{\"scene\": {}, \"missing\": {}}}\n", engine::jsonString(scene), engine::jsonString(what));
     std::fflush(stdout);
-    return result.finished;
+    return result.finished && result.missing.empty();
 }
 
 /// The route's checkpoint steps, in order.

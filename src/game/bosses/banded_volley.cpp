@@ -1,7 +1,5 @@
 #include "game/bosses/banded_volley.h"
 
-#include <string_view>
-
 #include "game/core/combat/enemy_health.h"
 
 namespace game {
@@ -9,18 +7,18 @@ namespace game {
 BandedVolley::BandedVolley(Shape volley, std::vector<HealthBand> bands)
     : VolleyScript(volley), names_(volley.releases), bands_(std::move(bands)) {}
 
-std::size_t BandedVolley::firstNaming(std::size_t index, const char* ReleaseNames::*field) const {
+std::size_t BandedVolley::firstNaming(std::size_t index, std::string_view DelayedSpawn::Names::*field) const {
     for (std::size_t i = 0; i < index; ++i)
-        if (std::string_view(names_[i].*field) == names_[index].*field) return i;
+        if (names_[i].*field == names_[index].*field) return i;
     return index;
 }
 
 void BandedVolley::expose(engine::Fields& f) {
     RangedScript::expose(f);
     for (std::size_t i = 0; i < releases.size(); ++i) {
-        if (firstNaming(i, &ReleaseNames::what) == i) f.required(names_[i].what, releases[i].what);
-        if (firstNaming(i, &ReleaseNames::where) == i) f.required(names_[i].where, releases[i].where);
-        if (firstNaming(i, &ReleaseNames::after) == i) f(names_[i].after, releases[i].after);
+        if (firstNaming(i, &DelayedSpawn::Names::what) == i) f.required(names_[i].what, releases[i].what);
+        if (firstNaming(i, &DelayedSpawn::Names::at) == i) f.required(names_[i].at, releases[i].at);
+        if (firstNaming(i, &DelayedSpawn::Names::delay) == i) f(names_[i].delay, releases[i].delay);
     }
 }
 
@@ -28,9 +26,9 @@ void BandedVolley::expose(engine::Fields& f) {
 void BandedVolley::started() {
     VolleyScript::started();
     for (std::size_t i = 0; i < releases.size(); ++i) {
-        releases[i].what = releases[firstNaming(i, &ReleaseNames::what)].what;
-        releases[i].where = releases[firstNaming(i, &ReleaseNames::where)].where;
-        releases[i].after = releases[firstNaming(i, &ReleaseNames::after)].after;
+        releases[i].what = releases[firstNaming(i, &DelayedSpawn::Names::what)].what;
+        releases[i].at = releases[firstNaming(i, &DelayedSpawn::Names::at)].at;
+        releases[i].delay = releases[firstNaming(i, &DelayedSpawn::Names::delay)].delay;
     }
 }
 

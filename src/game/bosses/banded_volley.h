@@ -24,9 +24,9 @@ protected:
 
 private:
     /// The first release that names the same field as release `index` does.
-    std::size_t firstNaming(std::size_t index, const char* ReleaseNames::*field) const;
+    std::size_t firstNaming(std::size_t index, std::string_view DelayedSpawn::Names::*field) const;
 
-    std::vector<ReleaseNames> names_;
+    std::vector<DelayedSpawn::Names> names_;
     std::vector<HealthBand> bands_;
 };
 

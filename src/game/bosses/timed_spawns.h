@@ -5,47 +5,34 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/component.h"
-#include "engine/fields.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "game/shared/delayed_spawn.h"
 
 namespace game {
 
-/// A field or method name of a numbered run, such as "fireBall3SpawnDelay": kept for the program's life,
-/// so that the fields can name it.
-std::string_view numberedName(std::string_view stem, std::size_t number, std::string_view tail = {});
-
-/// A numbered run of clones that a boss's spell places: clone `i` appears at point `i` when its own
+/// A numbered run of clones that a boss's spell places: clone `i` appears at its point when its own
 /// delayed call "Spawn<i>" comes due. Scenes set each by its numbered name (`Rock1`, `spawnPoint1`,
 /// `Rock1SpawnDelay`); the calls run also after the caster's death, as delayed calls do.
 template <std::size_t N>
 class TimedSpawns : public engine::Component {
 public:
-    std::array<engine::Ref<engine::Object>, N> clones;       // what each spawn places
-    std::array<engine::Ref<engine::Object>, N> spawnPoints;  // where, without rotation
-    std::array<float, N> spawnDelays{};                      // seconds from the cast
+    std::array<DelayedSpawn, N> spawns;
+
+    template <std::size_t I>
+    void Spawn() {
+        spawns[I].place(*this);
+    }
 
 protected:
     /// `stem` names the clones in the scene: "fireBall" gives `fireBall1` and `fireBall1SpawnDelay`.
-    explicit TimedSpawns(std::string_view stem) : stem_(stem) {}
+    explicit TimedSpawns(std::string_view stem) : names_(numberedSpawns<N>(stem)) {}
 
     void exposeSpawns(engine::Fields& f) {
-        for (std::size_t i = 0; i < N; ++i) {
-            f.required(numberedName(stem_, i + 1), clones[i]);
-            f.required(numberedName("spawnPoint", i + 1), spawnPoints[i]);
-            f(numberedName(stem_, i + 1, "SpawnDelay"), spawnDelays[i]);
-        }
+        for (std::size_t i = 0; i < N; ++i) spawns[i].expose(f, names_[i]);
         exposeMethods(f, std::make_index_sequence<N>{});
     }
 
     /// Issues the delayed call of spawn `index` (from 0), after its own delay.
-    void schedule(std::size_t index) { invoke(spawnCalls[index], spawnDelays[index]); }
-
-    template <std::size_t I>
-    void Spawn() {
-        clone(*clones[I], spawnPoints[I]->position());
-    }
+    void schedule(std::size_t index) { invoke(spawnCalls[index], spawns[index].delay); }
 
 private:
     template <std::size_t... I>
@@ -58,7 +45,7 @@ private:
     }
     (std::make_index_sequence<N>{});
 
-    std::string_view stem_;
+    std::array<DelayedSpawn::Names, N> names_;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/bosses/volley_script.h"
 
-#include <string_view>
-
 #include "engine/object.h"
 
 namespace game {
@@ -11,17 +9,17 @@ VolleyScript::VolleyScript(Shape shape)
 
 std::size_t VolleyScript::pointOf(std::size_t index) const {
     for (std::size_t i = 0; i < index; ++i)
-        if (std::string_view(shape_.releases[i].where) == shape_.releases[index].where) return i;
+        if (shape_.releases[i].at == shape_.releases[index].at) return i;
     return index;
 }
 
 void VolleyScript::expose(engine::Fields& f) {
     RangedScript::expose(f);
     for (std::size_t i = 0; i < releases.size(); ++i) {
-        const ReleaseNames& names = shape_.releases[i];
+        const DelayedSpawn::Names& names = shape_.releases[i];
         f.required(names.what, releases[i].what);
-        if (pointOf(i) == i) f.required(names.where, releases[i].where);
-        f(names.after, releases[i].after);
+        if (pointOf(i) == i) f.required(names.at, releases[i].at);
+        f(names.delay, releases[i].delay);
     }
 }
 
@@ -34,7 +32,7 @@ void VolleyScript::attack() {
             sound.play(sound.clip);
     }
     for (std::size_t r = 0; r < releases.size(); ++r) {
-        if (releases[r].after > 0)
+        if (releases[r].delay > 0)
             std::ignore = Shot(r);
         else
             release(r);
@@ -48,12 +46,12 @@ engine::Sequence VolleyScript::Sound(std::size_t index) {
 }
 
 engine::Sequence VolleyScript::Shot(std::size_t index) {
-    co_await engine::seconds(releases[index].after);
+    co_await engine::seconds(releases[index].delay);
     release(index);
 }
 
 void VolleyScript::release(std::size_t index) {
-    clone(*releases[index].what, releases[pointOf(index)].where->position());
+    clone(*releases[index].what, releases[pointOf(index)].at->position());
     if (shape_.eachRelease) shape_.eachRelease->play(shape_.eachRelease->clip);
 }
 

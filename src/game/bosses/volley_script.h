@@ -5,6 +5,7 @@
 
 #include "game/enemies/melee/melee_script.h"
 #include "game/enemies/ranged/ranged_attacks.h"
+#include "game/shared/delayed_spawn.h"
 
 namespace game {
 
@@ -13,20 +14,14 @@ namespace game {
 /// It waits, seeing nobody, while `halted()`: a member lists there the siblings' locks it waits on.
 ///
 /// A member names its row: trigger, timer reload, detection circle or box, sounds, and the fields of
-/// each release (`projectile1` at `throwPoint` after `projectile1SpawnDelay`). Releases that share a
-/// point name it once.
+/// each release (`projectile1` at `throwPoint` after `projectile1SpawnDelay`, as a `DelayedSpawn`). Releases that share
+/// a point name it once.
 class VolleyScript : public RangedScript {
 public:
-    /// The fields that name one release: the template, the point and the delay from the attack's start.
-    struct ReleaseNames {
-        const char* what;
-        const char* where;
-        const char* after;
-    };
     struct Shape {
         RangedScript::Shape cycle;
         std::vector<SwingSound> sounds;  // timed from the attack's start; a delay of 0 plays at once
-        std::vector<ReleaseNames> releases;
+        std::vector<DelayedSpawn::Names> releases;
         std::optional<SwingSound> eachRelease;  // played as each clone appears
     };
 
@@ -37,12 +32,7 @@ protected:
 
     void attack() override;
 
-    struct Release {
-        engine::Ref<engine::Object> what;
-        engine::Ref<engine::Object> where;
-        float after = 0;
-    };
-    std::vector<Release> releases;
+    std::vector<DelayedSpawn> releases;
 
 private:
     engine::Sequence Sound(std::size_t index);

@@ -1,11 +1,15 @@
 // The picture matches the blow: whenever a blow lands, the one who struck shows a strike frame, for the
-// hero's four attacks and for every close attack of the enemies, in both phases of those that have two.
+// hero's four attacks and for every close attack of the enemies and bosses, in both phases of those that
+// have two, and of the blasts the bosses let loose at a band of health.
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
 #include "arena.h"
 #include "engine/drawing.h"
+#include "game/bosses/abaddon_and_zazezader.h"
 #include "game/core/combat/attacks.h"
+#include "game/enemies/melee/melee_script.h"
 
 namespace {
 
@@ -15,7 +19,34 @@ struct Striker {
     const char* use;        // the template
     const char* overrides;  // its components' fields: a light blow, and a low health for a second phase
     std::set<std::string> strikes;
+    int blows = 2;  // at least, in five seconds; a blast comes once in its band of health
+    const char* name = "Foe";
+    std::string more;        // what else it needs in the arena: the points, partners and words a boss names
+    bool placedOff = false;  // placed switched off, for a spawner to wake: here it is switched on at once
 };
+
+// The closing words that the big minotaur's fall waits for.
+const char* const minotaursWords =
+    "  - {use: dialogue-panel, name: Boss Panel}\n"
+    "  - {use: post-fight-dialogue, name: Closing, components: {VampireDialogue2: {eh: /Foe}}}\n";
+
+// The points the vampire's fire walls and the knights' teleports and crystals use, and the closing words a
+// boss's fall opens.
+const char* const vampireArena =
+    "  - {use: dialogue-panel, name: Boss Panel}\n"
+    "  - {use: post-fight-dialogue, name: Closing}\n"
+    "  - {name: Arena, children: [{name: Walls, children: [{name: Left, position: [-36, 0]}, "
+    "{name: Right, position: [-18, 0]}]}]}\n";
+const char* const knightsArena =
+    "  - name: Arena\n"
+    "    children:\n"
+    "      - {name: Centre, position: [-20, 0]}\n"
+    "      - {name: Posts, children: [{name: Knight1, position: [-20, -1.6]}, {name: Knight2, position: [-5, -1.6]}]}\n"
+    "      - {name: Crystals, children: [{name: \"1\"}, {name: \"2\"}, {name: \"3\"}, {name: \"4\"}, {name: \"5\"}, "
+    "{name: \"6\"}, {name: \"7\"}, {name: \"8\"}, {name: \"9\"}, {name: \"10\"}, {name: \"11\"}, {name: \"12\"}]}\n";
+// The second knight heals the first, so it needs one; this one stays off and whole.
+const std::string knightsArenaWithFirst =
+    std::string(knightsArena) + "  - {use: knight-1, name: Knight 1, position: [-5, -1.6]}\n";
 
 const Striker strikers[] = {
     {"sword-skeleton", "SkeletonSwordFOV: {meleeDMG: 0.1}", {"Enemies/SwordSkeleton:Attack2"}},
@@ -62,27 +93,123 @@ const Striker strikers[] = {
     {"shadow-demon",
      "EnemyHealth: {currentHealth: 4}, ShadowDemonFOV2: {meleeDMG: 0.1}",
      {"Enemies/ShadowDemon:Smash2"}},
+    // The bosses are let out of their arenas' holds, and each of their blows is tried alone.
+    {"lieutenant-1",
+     "EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {meleeDMG: 0.1}, Lieutenant1FOV2: {enabled: false}, "
+     "Lieutenant1FOV3: {enabled: false}",
+     {"Bosses/Lieutenant1:Punch2"}},
+    {"lieutenant-1",
+     "EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {enabled: false}, Lieutenant1FOV2: {enabled: false}, "
+     "Lieutenant1FOV3: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant1:Slam2"},
+     1},
+    {"lieutenant-1",
+     "EnemyHealth: {currentHealth: 60}, EnemyLieutenant1: {chaseRangeX: 40}, Lieutenant1FOV: {enabled: false}, "
+     "Lieutenant1FOV2: {enabled: false}, Lieutenant1FOV3: {enabled: false}, Lieutenant1FOV4: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant1:Blast"},
+     1},
+    {"lieutenant-3",
+     "EnemyLieutenant3: {chaseRangeX: 40}, Lieutenant3FOV: {enabled: false}, Lieutenant3FOV2: {meleeDMG: 0.1, "
+     "insertCoolDown: 2}",
+     {"Bosses/Lieutenant3:Raise2"}},
+    {"lieutenant-3",
+     "EnemyHealth: {currentHealth: 60}, EnemyLieutenant3: {chaseRangeX: 40}, Lieutenant3FOV: {enabled: false}, "
+     "Lieutenant3FOV2: {attackRange: 0}, Lieutenant3FOV3: {meleeDMG: 0.1}",
+     {"Bosses/Lieutenant3:Blast"},
+     1},
+    {"minotaur-big",
+     "EnemyMinotaurBig: {chaseRangeX: 40}, MinotaurBigFOVMelee: {meleeDMG: 0.1}, "
+     "MinotaurBigFOVMelee2: {enabled: false}",
+     {"Bosses/BigMinotaur:Chop2"},
+     2,
+     "Foe",
+     minotaursWords},
+    {"minotaur-big",
+     "EnemyMinotaurBig: {chaseRangeX: 40}, MinotaurBigFOVMelee: {enabled: false}, "
+     "MinotaurBigFOVMelee2: {meleeDMG: 0.1, cooldDown: 0}",
+     {"Bosses/BigMinotaur:Sweep2"},
+     2,
+     "Foe",
+     minotaursWords},
+    // The bosses, released from their fight gates, each close attack alone.
+    {"vampire",
+     "EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee: {meleeDMG: 0.1}, VampireFOVMelee3: {enabled: false}, "
+     "VampireFOVRanged: {enabled: false}, VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Attack2"},
+     2,
+     "Boss",
+     vampireArena},
+    {"vampire",
+     "EnemyHealth: {currentHealth: 30}, EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee2: {meleeDMG: 0.1}, "
+     "VampireFOVMelee3: {enabled: false}, VampireFOVRanged: {enabled: false}, VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Steal2"},
+     2,
+     "Boss",
+     vampireArena},
+    {"vampire",
+     "EnemyVampire: {chaseRangeX: 40}, VampireFOVMelee: {enabled: false}, VampireFOVRanged: {enabled: false}, "
+     "VampireSpell: {enabled: false}",
+     {"Bosses/Vampire:Lunge2", "Bosses/Vampire:Lunge3"},
+     2,
+     "Boss",
+     vampireArena},
+    {"knight-1",
+     "Knight1FOVMelee: {meleeDMG: 0.1}, Knight1FOVSpecial: {teleportRangeX: 0}, Knight1Skill: {skillRangeX: 0}",
+     {"Bosses/Knights:Knight1Attack2"},
+     2,
+     "Knight 1",
+     knightsArena,
+     true},
+    {"knight-2",
+     "Knight2FOVMelee: {meleeDMG: 0.1}, Knight2FOVSpecial: {teleportRangeX: 0}",
+     {"Bosses/Knights:Knight2Attack2"},
+     2,
+     "Knight 2",
+     knightsArenaWithFirst,
+     true},
 };
 
 const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
+
+/// Plays five seconds a frame at a time and, in each frame in which the hero loses health, expects the
+/// striker to show one of its strikes. Gives the number of blows.
+int blowsOnStrikeFrames(const std::function<void()>& frame, game::MorvelController& hero, engine::Object& striker,
+                        const std::set<std::string>& strikes) {
+    int blows = 0;
+    for (int i = 0; i < 5 * 60; ++i) {
+        const float before = hero.currentHealth;
+        frame();
+        if (hero.currentHealth >= before) continue;
+        ++blows;
+        EXPECT_TRUE(strikes.contains(spriteOf(striker))) << "at frame " << i << ": " << spriteOf(striker);
+    }
+    return blows;
+}
 
 TEST(StrikeFrames, EachEnemyShowsItsStrikeWhenItsBlowLands) {
     for (const Striker& s : strikers) {
         SCOPED_TRACE(std::string(s.use) + " with " + s.overrides);
         // It walks up from out of reach, so that it swings while its animation already runs.
-        Arena a("  - {use: " + std::string(s.use) + ", name: Foe, position: [" + std::to_string(Arena::heroX + 1.6f) +
+        Arena a(std::string(s.more) + "  - {use: " + s.use + ", name: " + s.name +
+                (s.placedOff ? ", active: true" : "") + ", position: [" + std::to_string(Arena::heroX + 1.6f) +
                 ", -1.6], components: {" + s.overrides + "}}\n");
         ASSERT_TRUE(a.started);
-        engine::Object& foe = a.object("/Foe");
-        int blows = 0;
-        for (int i = 0; i < 5 * 60; ++i) {
-            const float before = a.hero().currentHealth;
-            a.frames(1);
-            if (a.hero().currentHealth >= before) continue;
-            ++blows;
-            EXPECT_TRUE(s.strikes.contains(spriteOf(foe))) << "at frame " << i << ": " << spriteOf(foe);
-        }
-        EXPECT_GE(blows, 2);
+        engine::Object& foe = a.object(std::string("/") + s.name);
+        EXPECT_GE(blowsOnStrikeFrames([&] { a.frames(1); }, a.hero(), foe, s.strikes), s.blows);
+    }
+}
+
+// Abaddon and Zazezader stand in their own arenas and swing at a hero in their reach, which holds their
+// volleys.
+TEST(StrikeFrames, EachLateBossShowsItsSwingWhenItsBlowLands) {
+    for (const test::Boss* b : {&test::abaddon, &test::zazezader}) {
+        SCOPED_TRACE(b->name);
+        test::Fight f(*b);
+        auto& swing = *f.bossObject().get<game::MeleeScript>();
+        swing.meleeDMG = 0.1f;
+        f.at("/Kit/Player").setPosition(swing.attackPos->position());
+        const std::set<std::string> strike = {std::string("Bosses/") + b->name + ":Attack2b"};
+        EXPECT_GE(blowsOnStrikeFrames([&] { f.frames(1); }, f.hero(), f.bossObject(), strike), 2);
     }
 }
 

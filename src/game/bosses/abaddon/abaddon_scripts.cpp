@@ -100,7 +100,7 @@ void AbaddonFOV5::attack() {
 
 // The shake lasts what the rig holds when it comes: a hit on him in between leaves a short one.
 engine::Sequence AbaddonFOV5::shake() {
-    co_await engine::seconds(releases[0].after);
+    co_await engine::seconds(releases[0].delay);
     cC2->TriggerShake();
 }
 

@@ -49,7 +49,7 @@ void Knight1Skill::frame() {
         Casting = true;
         if (anim) anim->setTrigger("Cast");
         SoundManagerBoss::PlaySound("Spell7");
-        for (std::size_t crystal = 0; crystal < clones.size(); ++crystal) schedule(crystal);
+        for (std::size_t crystal = 0; crystal < spawns.size(); ++crystal) schedule(crystal);
         cooldDown = insertCoolDown;
         freeze = insertFreeze;
     }

@@ -77,7 +77,7 @@ bool Lieutenant2FOV2::halted() const { return l2F->aa || l2F3->aa || l2F4->aa ||
 void Lieutenant2FOV2::attack() {
     PassThroughVolley::attack();
     cC2->insertShakeDuration = angerShake;
-    std::ignore = shake(releases[0].after);
+    std::ignore = shake(releases[0].delay);
 }
 
 engine::Sequence Lieutenant2FOV2::shake(float delay) {

@@ -221,7 +221,7 @@ void VampireFOVRanged::frame() {
         if (anim) anim->setTrigger("Attack3");
         SoundManagerBoss::PlaySound("Spell7");
         aa = true;
-        for (std::size_t shot = 0; shot < clones.size(); ++shot) schedule(shot);
+        for (std::size_t shot = 0; shot < spawns.size(); ++shot) schedule(shot);
         timeBtwShots = insertTimeBtwShots;
         freeze = insertFreeze;
         if (timeBtwShots <= 0) stopChasing = true;

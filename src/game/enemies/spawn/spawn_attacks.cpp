@@ -14,28 +14,14 @@ using engine::Fields;
 
 namespace {
 
-/// Schedules "Spawn1" to "SpawnN" of `spawner` as delayed calls: once scheduled, each places its clone
-/// when its delay has run out, whatever becomes of the enemy, unless its object is gone.
-template <class C, std::size_t N>
-void scheduleSpawns(C& spawner, const std::array<DelayedSpawn, N>& spawns) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) { (spawner.invoke(&C::template Spawn<I>, spawns[I].delay), ...); }
-    (std::make_index_sequence<N>{});
-}
-
+/// Exposes a numbered run of clones: `stem1` at `spawnPoint1` after `stem1SpawnDelay`, and so on.
 template <std::size_t N>
-void exposeSpawns(Fields& f, std::array<DelayedSpawn, N>& spawns, const DelayedSpawn::Names (&names)[N]) {
+void exposeSpawns(Fields& f, std::array<DelayedSpawn, N>& spawns, std::string_view stem) {
+    const auto names = numberedSpawns<N>(stem);
     for (std::size_t i = 0; i < N; ++i) spawns[i].expose(f, names[i]);
 }
 
 }  // namespace
-
-void DelayedSpawn::expose(Fields& f, const Names& names) {
-    f.required(names.what, what);
-    f.required(names.at, at);
-    f(names.delay, delay);
-}
-
-void DelayedSpawn::place(const engine::Component& spawner) const { spawner.clone(*what, at->position()); }
 
 SpawnScript::SpawnScript(Shape shape) : RangedScript(shape.trigger), shape_(std::move(shape)) {
     spawns_.resize(shape_.spawns.size());
@@ -92,13 +78,7 @@ SkullFOV::SkullFOV()
 
 void SkeletonAxeFOVRanged::expose(Fields& f) {
     RangedScript::expose(f);
-    exposeSpawns(f, fireBalls,
-                 {{"fireBall1", "spawnPoint1", "fireBall1SpawnDelay"},
-                  {"fireBall2", "spawnPoint2", "fireBall2SpawnDelay"},
-                  {"fireBall3", "spawnPoint3", "fireBall3SpawnDelay"},
-                  {"fireBall4", "spawnPoint4", "fireBall4SpawnDelay"},
-                  {"fireBall5", "spawnPoint5", "fireBall5SpawnDelay"},
-                  {"fireBall6", "spawnPoint6", "fireBall6SpawnDelay"}});
+    exposeSpawns(f, fireBalls, "fireBall");
     f.required("sam", sam);
     f.required("sas", sas);
 }
@@ -112,11 +92,7 @@ void SkeletonAxeSpell::expose(Fields& f) {
     f("freeze", freeze);
     f("insertFreeze", insertFreeze);
     f.required("eh", eh);
-    exposeSpawns(f, fireWalls,
-                 {{"fireWall1", "spawnPoint1", "fireWall1SpawnDelay"},
-                  {"fireWall2", "spawnPoint2", "fireWall2SpawnDelay"},
-                  {"fireWall3", "spawnPoint3", "fireWall3SpawnDelay"},
-                  {"fireWall4", "spawnPoint4", "fireWall4SpawnDelay"}});
+    exposeSpawns(f, fireWalls, "fireWall");
     f("aa", aa);
     f("stopChasing", stopChasing);
 }

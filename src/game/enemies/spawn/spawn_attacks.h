@@ -11,6 +11,7 @@
 #include "engine/sequence.h"
 #include "game/enemies/melee/melee_script.h"
 #include "game/enemies/ranged/ranged_attacks.h"
+#include "game/shared/delayed_spawn.h"
 
 namespace engine {
 class SpriteAnimation;
@@ -21,24 +22,6 @@ namespace game {
 class EnemyHealth;
 class SkeletonAxeFOVMelee;
 class SkeletonAxeSpell;
-
-/// One clone of a spawn attack: `what` placed at where `at` stands at that moment, unturned, `delay`
-/// seconds after the attack started.
-struct DelayedSpawn {
-    /// The names under which scenes set its three fields.
-    struct Names {
-        const char* what;
-        const char* at;
-        const char* delay;
-    };
-
-    engine::Ref<engine::Object> what;
-    engine::Ref<engine::Object> at;
-    float delay = 0;
-
-    void expose(engine::Fields& fields, const Names& names);
-    void place(const engine::Component& spawner) const;
-};
 
 /// The attack of an enemy that places clones at its own points: when its shot timer has run out with the
 /// hero in its circle, it fires its trigger, raises the lock and starts each placing, and its sound, as a
