@@ -503,6 +503,7 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::opti
         run.now += frameSeconds;
     }
     run.result.where = run.describe();
+    run.result.step = run.step;
     run.result.seconds = run.now;
     return finish(run.result);
 }

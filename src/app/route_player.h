@@ -51,6 +51,8 @@ struct RouteResult {
     /// What the scene asked of its data and did not find: animation parameters ("controller:
     /// parameter") and sound clips, each once.
     std::set<std::string> missing;
+
+    std::size_t step = 0;  // when not finished: the step it was on, from 0
 };
 
 /// Plays the running scene by its route, as a player would: it holds and presses buttons, clicks, and

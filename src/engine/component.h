@@ -112,6 +112,8 @@ private:
     friend struct detail::Dispatch;
 
     void scheduleCall(const MethodSlot& call, double delay, double interval);
+    /// Runs the creation step, once.
+    void create();
 
     Object* object_ = nullptr;
     std::uint64_t id_ = 0;  // creation order; steps run in this order

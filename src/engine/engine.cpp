@@ -113,8 +113,7 @@ void Object::refreshActive(bool parentActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
             if (!c->created_) {
-                c->created_ = true;
-                c->created();
+                c->create();
                 if (!active_) return;  // the creation step switched its own object off
             }
             if (c->enabled_) {
@@ -312,8 +311,7 @@ Component& Object::add(std::unique_ptr<Component> component) {
     if (inWorld_) {
         engine_->store_->stepping.push_back(c);
         if (active_) {
-            c->created_ = true;
-            c->created();
+            c->create();
             if (active_ && c->enabled_) {
                 c->switchedOn();
                 if (!c->started_ && !c->startQueued_) {
@@ -331,6 +329,12 @@ Component& Object::add(std::unique_ptr<Component> component) {
 
 Engine& Component::engine() const { return object_->engine(); }
 
+void Component::create() {
+    created_ = true;
+    if (engine().onCreate) engine().onCreate(*this);
+    created();
+}
+
 std::string_view Component::className() const {
     const auto* entry = engine().registry().find(typeid(*this));
     return entry ? std::string_view(entry->name) : std::string_view("?");
@@ -341,10 +345,7 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     if (!object_ || !object_->active()) return;
     if (on) {
-        if (!created_) {
-            created_ = true;
-            created();
-        }
+        if (!created_) create();
         switchedOn();
         if (!started_ && !startQueued_) {
             startQueued_ = true;

@@ -90,6 +90,9 @@ public:
 
     /// Receives trace events; the sim prints them as JSON lines.
     std::function<void(const TraceEvent&)> tracer;
+    /// Told of each component as its creation step runs, the first of its steps: for the sim's check of
+    /// which classes the scenes run.
+    std::function<void(const Component&)> onCreate;
     void trace(std::string_view kind, std::string_view value) const;
 
     // For the engine's own parts.

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/campaign.h"
+#include "app/coverage.h"
 #include "app/route_player.h"
 #include "app/session.h"
 #include "bench.h"
@@ -155,14 +157,79 @@ int listComponents() {
     return 0;
 }
 
-int check(const char* program, const std::string& data) {
+struct CheckOptions {
+    bool coverage = false;
+    std::string awaited;  // a file naming the templates that scenes still being made will place
+    double seconds = 3;
+};
+
+/// The template names of a list file, one a line; `#` starts a comment.
+std::optional<std::vector<std::string>> readNames(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        fmt::print(stderr, "{}: can't be read\n", file);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        for (std::string w; words >> w;) names.push_back(w);
+    }
+    return names;
+}
+
+int check(const char* program, const std::string& data, const CheckOptions& options) {
     auto session = openSession(program, data, 1);
     if (!session) return 1;
     const auto lines = session->check();
     for (const auto& line : lines) fmt::print("{}\n", line);
     if (!lines.empty()) return 1;
     fmt::print("{} scenes ok\n", session->files().scenes().size());
-    return 0;
+    if (!options.coverage) return 0;
+
+    std::set<std::string> awaited;
+    std::vector<std::string> problems;
+    const auto folders = app::dataFolders(program, data);
+    if (!options.awaited.empty()) {
+        auto names = readNames(options.awaited);
+        if (!names) return 1;
+        for (const std::string& name : *names) awaited.merge(app::templateClasses(folders, name, problems));
+    }
+
+    // Every scene a moment; then, for what comes on only in play, each stored route and the campaign to
+    // both endings, each from an empty store. A run that does not finish counts for what it started.
+    std::set<std::string> started;
+    app::recordStarts(session->engine(), started);
+    app::runEachScene(*session, options.seconds, problems);
+    int routes = 0;
+    for (const std::string& scene : session->files().scenes()) {
+        std::string ignored;
+        const auto route = app::readRoute(folders, scene, ignored);
+        if (!route) continue;
+        auto run = openSession(program, data, 1);
+        if (!run || !run->engine().scenes().start(scene)) continue;
+        app::recordStarts(run->engine(), started);
+        app::RoutePlayer(run->engine(), app::Controls::keys).play(*route);
+        ++routes;
+    }
+    for (int ending : {1, 2}) {
+        std::string ignored;
+        const auto campaign = app::readCampaign(folders, ending, ignored);
+        auto run = campaign ? openSession(program, data, 1) : nullptr;
+        if (!run) continue;
+        app::recordStarts(run->engine(), started);
+        app::CampaignPlayer(run->engine(), app::Controls::screen, folders).play(*campaign);
+    }
+
+    const app::Coverage found = app::coverage(session->engine().registry(), started, awaited);
+    for (const auto& p : problems) fmt::print("{}\n", p);
+    for (const auto& name : found.awaited) fmt::print("awaited from the scenes being made: {}\n", name);
+    for (const auto& name : found.unused) fmt::print("no scene runs: {}\n", name);
+    const int runs = found.classes - int(found.awaited.size() + found.unused.size());
+    fmt::print("{} of {} classes run (every scene {} s, {} routes, the campaign), {} awaited, {} run nowhere\n", runs,
+               found.classes, options.seconds, routes, found.awaited.size(), found.unused.size());
+    return found.unused.empty() && problems.empty() ? 0 : 1;
 }
 
 struct RunOptions {
@@ -226,6 +293,9 @@ struct PlayOptions {
     bool verbose = false;
     bool deaths = false;
     std::string screenshots;
+    bool campaign = false;
+    int ending = 1;
+    bool withoutRoutes = false;
 };
 
 /// Prints how one run of a route went; true if it finished.
@@ -249,6 +319,51 @@ std::vector<const app::RouteStep*> checkpoints(const app::Route& route) {
     for (const app::RouteStep& s : route.steps)
         if (s.kind == app::RouteStep::Kind::checkpoint) found.push_back(&s);
     return found;
+}
+
+/// Plays the whole game in one run from the title to an ending, a JSON line per scene and a summary;
+/// 1 if it is not played through. With `withoutRoutes`, only names the scenes that have no route yet.
+int playCampaign(const char* program, const std::string& data, const PlayOptions& options) {
+    const auto folders = app::dataFolders(program, data);
+    std::string problem;
+    const auto campaign = app::readCampaign(folders, options.ending, problem);
+    if (!campaign) {
+        fmt::print(stderr, "morvel-sim: {}\n", problem);
+        return 1;
+    }
+    if (options.withoutRoutes) {
+        for (const std::string& scene : app::scenesWithoutRoutes(folders, *campaign)) fmt::print("{}\n", scene);
+        return 0;
+    }
+    auto session = openSession(program, data, options.seed);
+    if (!session) return 1;
+    const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
+    app::CampaignPlayer player(session->engine(), controls, folders);
+    if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+    int missing = 0;  // things a scene asked of its data and did not find
+    player.sceneDone = [&missing](const app::CampaignScene& scene) {
+        const app::RouteResult& r = scene.result;
+        const std::string best = scene.best ? fmt::format(", \"best\": {}", *scene.best) : "";
+        if (r.finished)
+            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
+                       engine::jsonString(scene.scene), engine::jsonString(r.next), r.deaths, r.seconds, best);
+        else
+            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene.scene),
+                       engine::jsonString(r.where));
+        for (const std::string& what : r.missing)
+            fmt::print("{{\"scene\": {}, \"missing\": {}}}\n", engine::jsonString(scene.scene),
+                       engine::jsonString(what));
+        missing += int(r.missing.size());
+        std::fflush(stdout);
+    };
+    const app::CampaignResult result = player.play(*campaign);
+    const std::string where = result.finished ? "" : ", \"where\": " + engine::jsonString(result.where);
+    fmt::print(
+        "{{\"campaign\": \"ending {}\", \"controls\": {}, \"finished\": {}, \"scenes\": {}, \"deaths\": {}, "
+        "\"seconds\": {:.1f}, \"score\": {}{}}}\n",
+        campaign->ending, engine::jsonString(options.controls), result.finished, result.scenes.size(), result.deaths,
+        result.seconds, result.score, where);
+    return result.finished && missing == 0 ? 0 : 1;
 }
 
 /// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
@@ -320,8 +435,15 @@ int main(int argc, char** argv) {
     app.add_subcommand("components", "a line per class: its name, then the fields that it exposes");
 
     std::string data;
+    CheckOptions checkOptions;
     auto* checkCommand = app.add_subcommand("check", "checks every scene and template");
     checkCommand->add_option("--data", data, "a folder laid over data/");
+    checkCommand->add_flag("--coverage", checkOptions.coverage,
+                           "then runs each scene a moment and lists the classes that no scene starts");
+    checkCommand->add_option("--awaited", checkOptions.awaited,
+                             "with --coverage: a file naming templates that scenes still being made will place");
+    checkCommand->add_option("--seconds", checkOptions.seconds, "with --coverage: how long each scene runs")
+        ->check(CLI::PositiveNumber);
 
     RunOptions options;
     auto* runCommand = app.add_subcommand("run", "runs a scene and prints what is heard as JSON lines");
@@ -346,6 +468,11 @@ int main(int argc, char** argv) {
                           "plays each route once for each of its checkpoints, dying there once on the way");
     playCommand->add_option("--screenshots", playOptions.screenshots,
                             "a folder for pictures at the start, at each checkpoint and at the end");
+    playCommand->add_flag("--campaign", playOptions.campaign, "the whole game in one run, from the title to an ending");
+    playCommand->add_option("--ending", playOptions.ending, "the ending the campaign leads to: 1 or 2")
+        ->check(CLI::IsMember({1, 2}));
+    playCommand->add_flag("--without-routes", playOptions.withoutRoutes,
+                          "with --campaign: names the scenes it needs that have no route yet, and plays nothing");
 
     std::string benchKind;
     int benchSize = 1000;
@@ -361,8 +488,9 @@ int main(int argc, char** argv) {
     }
 
     if (app.got_subcommand("components")) return listComponents();
-    if (app.got_subcommand("check")) return check(argv[0], data);
-    if (app.got_subcommand("play")) return play(argv[0], data, playOptions);
+    if (app.got_subcommand("check")) return check(argv[0], data, checkOptions);
+    if (app.got_subcommand("play"))
+        return playOptions.campaign ? playCampaign(argv[0], data, playOptions) : play(argv[0], data, playOptions);
     if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
     return run(argv[0], data, options);
 }
