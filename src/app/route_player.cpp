@@ -398,6 +398,11 @@ struct RoutePlayer::Run {
         return now - stepStarted < 15;
     }
 
+    /// Whether a button that shows may cut the step short.
+    static bool interruptible(const RouteStep& s) {
+        return s.kind == Kind::to || s.kind == Kind::fight || s.kind == Kind::wait || s.kind == Kind::hold;
+    }
+
     /// Where the run stands, for a failure: the step it is on and the hero's place.
     std::string describe() const {
         std::string where;
@@ -478,12 +483,14 @@ RouteResult RoutePlayer::play(const Route& route, double limitSeconds, std::opti
             run.tell(fmt::format("revive-offer-{}", run.result.deaths + 1));
             run.clickButton("decline");
         }
-        // A button that the route asks for next is clicked as soon as it shows, even while the step
-        // before it is still under way: the exit's menu comes up wherever the exit stops the hero.
+        // A button that the route asks for next is clicked as soon as it shows, even while the walk,
+        // fight or wait before it is still under way: the exit's menu comes up wherever the exit stops
+        // the hero. A step that waits for something to come on or go off is seen through first.
         if (run.dying) {
             if (!run.actDying()) break;
         } else {
             if (run.step + 1 < route.steps.size() && route.steps[run.step + 1].kind == Kind::button &&
+                run.step < route.steps.size() && run.interruptible(route.steps[run.step]) &&
                 run.buttonShows(route.steps[run.step + 1].name)) {
                 ++run.step;
                 run.stepStarted = run.now;

@@ -76,9 +76,9 @@ TEST(Campaign, SaysWhereItCantGoOn) {
         {"{menu: Main Menu, buttons: [play, select1]}", "Main Menu Ch2",
          "Main Menu: it led to \"Main Menu Ch1\", not to \"Main Menu Ch2\""},
         {"{menu: Main Menu, buttons: [play, select9]}", "Main Menu Ch1", "Main Menu: no button answers to \"select9\""},
-        // The options button shows, and no key clicks it.
+        // The options button opens a panel, and the scene never moves on.
         {"{menu: Main Menu, buttons: [options]}", "Main Menu Ch1",
-         "Main Menu: no click key reaches the button \"options\""},
+         "Main Menu: the button \"options\" (/Menus/Title/Options) is off"},
         // The prologue's route ends where the campaign does not go.
         {"Prologue 1", "Level 1-1",
          "Prologue 1: its route ends at \"Level 1-0\", and the campaign goes on to \"Level 1-1\""},

@@ -16,28 +16,22 @@ class Sprite;
 namespace game {
 
 /// A band of a boss's health inside which one attack or stage script acts. A boss keeps no phase: each
-/// script tests its band against `EnemyHealth.currentHealth` in every frame, with the edges that its
-/// fight gives, open or closed exactly as the script compares them.
+/// script tests its band against `EnemyHealth.currentHealth` in every frame. Every band of the fights is
+/// open below and closed above, (low, high], as their scripts compare it.
 struct HealthBand {
     static constexpr float none = std::numeric_limits<float>::infinity();
 
-    /// (low, high]: above `low`, up to and with `high`. Most bands are of this kind.
-    static constexpr HealthBand between(float low, float high) { return {low, high, false, true}; }
-    /// [low, high): from `low` up to, but not with, `high`.
-    static constexpr HealthBand from(float low, float high) { return {low, high, true, false}; }
+    /// (low, high]: above `low`, up to and with `high`.
+    static constexpr HealthBand between(float low, float high) { return {low, high}; }
     /// Above `low`, however high.
-    static constexpr HealthBand above(float low) { return {low, none, false, true}; }
+    static constexpr HealthBand above(float low) { return {low, none}; }
     /// At or below `high`, however low.
-    static constexpr HealthBand atOrBelow(float high) { return {-none, high, false, true}; }
+    static constexpr HealthBand atOrBelow(float high) { return {-none, high}; }
 
-    constexpr bool holds(float health) const {
-        return (withLow ? health >= low : health > low) && (withHigh ? health <= high : health < high);
-    }
+    constexpr bool holds(float health) const { return health > low && health <= high; }
     constexpr bool operator==(const HealthBand&) const = default;
 
     float low = -none, high = none;
-    bool withLow = false;  // whether `low` itself lies in the band
-    bool withHigh = true;  // whether `high` itself does
 };
 
 /// Stages that each fire once per scene load, in the first frame in which the boss's health is seen in

@@ -16,9 +16,4 @@ class CameraController2;
 /// length it holds by then.
 engine::Sequence shakeAfter(engine::Component& owner, engine::Ref<CameraController2> rig, double delay);
 
-/// Shows an amount over a fight: a clone of `popUp` at `at` whose world text reads `amount`; nothing
-/// when the scene set no pop-up.
-void showAmount(engine::Component& owner, const engine::Ref<engine::Object>& popUp,
-                const engine::Ref<engine::Object>& at, float amount);
-
 }  // namespace game

@@ -1,12 +1,13 @@
 // The bands of Abaddon's and Zazezader's health in which each of their scripts acts, and their shields:
 // each holds the boss's attacks until it ends, by its followers' fall, by its time or by the next stage.
-// Their swings, which both bosses keep at any health.
+// Their swings, which both bosses keep at any health, and how their scripts' flags hold their turn.
 #include <gtest/gtest.h>
 
 #include "abaddon_and_zazezader.h"
 #include "engine/bodies.h"
 #include "game/bosses/abaddon/abaddon_scripts.h"
 #include "game/bosses/zazezader/zazezader_scripts.h"
+#include "game/enemies/controllers/enemy_controller.h"
 #include "game/enemies/melee/melee_script.h"
 #include "game/shared/names.h"
 
@@ -194,6 +195,56 @@ TEST(LateBossShields, AShieldBoundToTwoFollowersStandsUntilBothHaveFallen) {
         f.frames(2);
         EXPECT_FALSE(f.stages().inShield);
     }
+}
+
+// A boss who never walks still tests its holds for the hero in its chase box: there a script's reach
+// keeps it from turning, while out of the box only the scripts' locks do.
+TEST(LateBossTurn, TheHeroInTheChaseBoxAndAScriptsReachHoldTheTurnElseOnlyALockDoes) {
+    struct Case {
+        const char* what;
+        bool inReach, locked;
+        float chaseWidth;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"nothing holds", false, false, 30, true},
+        {"the hero in the box and in a script's reach", true, false, 30, false},
+        {"a script's reach, the hero out of the box", true, false, 0, true},
+        {"a script's lock, the hero out of the box", false, true, 0, false},
+    };
+    for (const Boss* b : {&abaddon, &zazezader})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(b->name) + ": " + c.what);
+            Fight f(*b);
+            engine::Object& boss = f.bossObject();
+            // Only the controller runs: the scripts' flags stay as the case sets them, and his gate, with
+            // his words unsaid, switches none of them back on.
+            if (engine::Object* words = f.engine->find("/Pre-fight Dialogue"))
+                words->get<game::VampireDialogue>()->firstDialogueEnded = false;
+            f.engine->prefs().setInt("dialogueState", 0);
+            for (const auto& component : boss.components()) {
+                if (auto* volley = dynamic_cast<game::RangedScript*>(component.get())) {
+                    volley->setEnabled(false);
+                    volley->aa = volley->stopChasing = false;
+                } else if (auto* swing = dynamic_cast<game::MeleeScript*>(component.get())) {
+                    swing->setEnabled(false);
+                    swing->aa = swing->stopChasing = false;
+                } else if (auto* stages = dynamic_cast<game::SummonStages*>(component.get())) {
+                    stages->setEnabled(false);
+                    stages->aa = false;
+                }
+            }
+            game::RangedScript& volley = *f.volleys().front();
+            volley.stopChasing = c.inReach;
+            volley.aa = c.locked;
+            boss.get<game::EnemyController>()->chaseRangeX = c.chaseWidth;
+            const float facing = boss.localScale().x;
+            ASSERT_NE(facing, 0);
+            // The hero behind the boss, inside a box 30 wide about the arena's centre.
+            f.at("/Kit/Player").setPosition({boss.position().x - (facing > 0 ? 3.0f : -3.0f), -1.13f, -1});
+            f.frames(3);
+            EXPECT_EQ(boss.localScale().x, c.turns ? -facing : facing);
+        }
 }
 
 }  // namespace

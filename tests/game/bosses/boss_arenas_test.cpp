@@ -6,11 +6,16 @@
 #include "engine/bodies.h"
 #include "engine/drawing.h"
 #include "engine/preferences.h"
+#include "game/bosses/knights/knight_attacks.h"
+#include "game/bosses/knights/knight_controllers.h"
+#include "game/bosses/knights/knight_skills.h"
 #include "game/bosses/lieutenants/lieutenant4.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/enemy_health.h"
+#include "game/core/player/checkpoints.h"
 #include "game/level_objects/doors.h"
 #include "game/story/boss_dialogues.h"
+#include "game/story/once_only.h"
 #include "support/stage.h"
 
 using namespace engine;
@@ -348,6 +353,81 @@ TEST(ArenaPieces, ABossCollGoesWithItsBossAndABossWallIsNeverSeen) {
     boss.dead = true;
     s.frames(1);
     EXPECT_FALSE(coll.object().active());
+}
+
+/// A component under an object that stays off, so that switching it on runs none of its steps and only
+/// its switch and fields count.
+template <class T>
+T& parked(test::Stage& stage, const std::string& name) {
+    Object* park = stage.engine().find("/Parked");
+    if (!park) {
+        park = &stage.place("Parked");
+        park->setActive(false);
+    }
+    return stage.add<T>(stage.place(name, {}, park));
+}
+
+TEST(Knight1And2Dialogue, TheChainSwitchesItsLinesOnOneByOneAndTheStateDecidesTheWholeFrame) {
+    struct Case {
+        const char* what;
+        int state;
+        int closed;  // how many of the four lines have closed, in the chain's order
+        bool inStartZone, pastTheTrigger;
+        std::array<bool, 4> on;  // each line's switch after the frame
+        bool released, boxOn;
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"never written: nothing runs", 0, 0, false, false, {false, false, false, false}, false, false, 0},
+        {"pending: the first line only", 1, 0, false, false, {true, false, false, false}, false, false, 1},
+        {"two lines closed: the third comes", 1, 2, false, false, {true, true, true, false}, false, false, 1},
+        {"all four closed: the knights go", 1, 4, false, false, {true, true, true, true}, true, true, 1},
+        // Held and the lines switched off by the zone, then all on and released again by the chain.
+        {"back in the start zone after the chain", 1, 4, true, false, {true, true, true, true}, true, true, 1},
+        {"state 2: no lines, the knights go at once", 2, 0, false, false, {false, false, false, false}, true, false, 2},
+        // The state written this frame counts from the next one.
+        {"passing the trigger", 1, 0, false, true, {true, false, false, false}, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Stage s;
+        s.engine().prefs().setInt("dialogueState", c.state);
+        auto& gate = s.add<Knight1And2Dialogue>(s.place("Gate"));
+        auto& box = s.add<BoxCollider>(gate.object());
+        gate.fov = &parked<EnemyKnight1>(s, "Knight1");
+        gate.fov2 = &parked<EnemyKnight2>(s, "Knight2");
+        gate.fov->chaseRangeX = gate.fov2->chaseRangeX = 7;
+        gate.k1sp = &parked<Knight1FOVSpecial>(s, "Teleport1");
+        gate.k2sp = &parked<Knight2FOVSpecial>(s, "Teleport2");
+        gate.k1s = &parked<Knight1Skill>(s, "Ice");
+        gate.vD11 = &parked<VampireDialogue>(s, "Line1");
+        gate.vD21 = &parked<VampireDialogue>(s, "Line2");
+        gate.vD12 = &parked<VampireDialogue0>(s, "Line3");
+        gate.vD22 = &parked<VampireDialogue0>(s, "Line4");
+        for (Component* line :
+             std::initializer_list<Component*>{gate.vD11.get(), gate.vD21.get(), gate.vD12.get(), gate.vD22.get()})
+            line->setEnabled(false);
+        bool* closed[] = {&gate.vD11->firstDialogueEnded, &gate.vD21->firstDialogueEnded,
+                          &gate.vD12->firstDialogueEnded, &gate.vD22->firstDialogueEnded};
+        for (int i = 0; i < c.closed; ++i) *closed[i] = true;
+        gate.sR = &parked<StateReset>(s, "StartZone");
+        gate.sR->firstCheck = c.inStartZone;
+        gate.dD = &parked<DisableDialogue>(s, "Trigger");
+        gate.dD->secondCheck = c.pastTheTrigger;
+
+        s.frames(1);
+        const std::array<bool, 4> on{gate.vD11->enabled(), gate.vD21->enabled(), gate.vD12->enabled(),
+                                     gate.vD22->enabled()};
+        EXPECT_EQ(on, c.on);
+        const float width = c.released ? 50 : 0;
+        EXPECT_EQ(gate.fov->chaseRangeX, width);
+        EXPECT_EQ(gate.fov2->chaseRangeX, width);
+        EXPECT_EQ(gate.k1s->skillRangeX, width);
+        EXPECT_EQ(gate.k1sp->enabled(), c.released);
+        EXPECT_EQ(gate.k2sp->enabled(), c.released);
+        EXPECT_EQ(box.enabled(), c.boxOn);
+        EXPECT_EQ(s.engine().prefs().getInt("dialogueState", 0), c.stateAfter);
+    }
 }
 
 }  // namespace

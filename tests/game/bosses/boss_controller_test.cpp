@@ -26,8 +26,6 @@ TEST(HealthBand, EachKindHoldsBetweenItsEdgesAsWritten) {
              Case{HealthBand::between(50, 65), 50, false},
              Case{HealthBand::between(50, 65), 50.01f, true},
              Case{HealthBand::between(50, 65), 65.01f, false},
-             Case{HealthBand::from(50, 65), 50, true},  // [50, 65)
-             Case{HealthBand::from(50, 65), 65, false},
              Case{HealthBand::above(40), 40, false},
              Case{HealthBand::above(40), 1e6f, true},
              Case{HealthBand::atOrBelow(40), 40, true},

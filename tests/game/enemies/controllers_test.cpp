@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "arena.h"
+#include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/field_text.h"
 #include "support/quiet_fields.h"
@@ -372,6 +373,61 @@ TEST(EnemyControllers, WithNoFlagUpEachWalksTowardTheHeroAndFacesIt) {
         EXPECT_NEAR(foe.position().x - start, -speedOf(foe, m.controller) * steps / 60, 1e-3f);
         EXPECT_LT(foe.localScale().x, 0);
     }
+}
+
+// Each collider of the hero's layer in the chase box takes a walking step of its own: a second one
+// there doubles the walk of that frame, still toward the hero.
+TEST(EnemyControllers, TwoCollidersOfTheHerosLayerInTheChaseBoxGiveTwoStepsAFrame) {
+    const Member& brute = members[0];
+    Arena a(placed(brute, Arena::heroX + 3) + "  - {name: Decoy, layer: Player, position: [" +
+            std::to_string(Arena::heroX + 1.5f) +
+            ", -1.2], components: {BoxCollider: {size: [0.3, 0.3], trigger: true}}}\n");
+    ASSERT_TRUE(a.started);
+    engine::Object& foe = a.object("/Foe");
+    const float start = foe.position().x;
+    a.frames(steps);
+    EXPECT_NEAR(foe.position().x - start, -2 * speedOf(foe, brute.controller) * steps / 60, 1e-3f);
+}
+
+// Level with the hero in x, a walking step goes nowhere but still shows the walk, a knock-back moves it
+// nowhere, and nothing turns it. Right after a killing blow, while its knock-back lasts, the frame step
+// ends before the walk is touched, so the walk shows what it showed; after it, the walk is off.
+TEST(EnemyControllers, LevelWithTheHeroItNeitherRecoilsNorTurnsAndAKillingBlowLeavesTheWalkAsItWas) {
+    // A hovering ghost, just above the hero's head, with its chase box reaching down to the hero.
+    Arena a(
+        "  - {use: ghost, name: Foe, position: [-20, -0.3], components: {GhostFOV: {enabled: false}, EnemyHealth: "
+        "{enabled: false}}}\n");
+    ASSERT_TRUE(a.started);
+    engine::Object& foe = a.object("/Foe");
+    auto& anim = *foe.get<engine::SpriteAnimation>();
+    a.frames(2);
+    const float heroX = a.heroObject().position().x;
+    foe.setPosition({heroX, -0.3f, 0});
+    foe.setLocalScale({-1, 1, 0});
+
+    a.frames(3);
+    EXPECT_EQ(foe.position().x, heroX);
+    EXPECT_EQ(foe.localScale().x, -1);
+    EXPECT_TRUE(anim.getBool("Walking"));
+
+    flag(foe, knockBack) = true;
+    a.frames(3);
+    EXPECT_EQ(foe.position().x, heroX);
+    EXPECT_EQ(foe.localScale().x, -1);
+    EXPECT_EQ(a.count("trigger", "Hurt"), 3);
+    EXPECT_FALSE(anim.getBool("Walking"));  // held by the knock-back
+
+    flag(foe, knockBack) = false;
+    a.frames(1);
+    ASSERT_TRUE(anim.getBool("Walking"));
+    flag(foe, knockBack) = true;
+    flag(foe, dead) = true;
+    a.frames(3);
+    EXPECT_TRUE(anim.getBool("Walking"));
+    EXPECT_EQ(a.count("trigger", "Hurt"), 3);
+    flag(foe, knockBack) = false;
+    a.frames(1);
+    EXPECT_FALSE(anim.getBool("Walking"));
 }
 
 // A dead enemy's body, by its variant: A, B and F go kinematic, C, D and G keep their type, E goes

@@ -174,11 +174,20 @@ TEST(RangedAttacks, AShootersTimerRunsOnlyWhileSomethingIsInItsCircleOncePerColl
     }
 }
 
-TEST(RangedAttacks, ADeadShooterNeitherShootsNorTurns) {
-    Arena a(shooter("0"));
+// Dead, it neither shoots nor turns; but the bolt it called for in the frame it first saw the hero,
+// due 0.5 s later, still leaves after a death 0.2 s into that wait.
+TEST(RangedAttacks, ADeadShooterNeitherShootsNorTurnsButABoltAlreadyCalledForStillLeaves) {
+    {
+        Arena a(shooter("0"));
+        ASSERT_TRUE(a.started);
+        EXPECT_TRUE(shots(a, 50).empty());
+        EXPECT_GT(a.object("/Turret").localScale().x, 0);
+    }
+    Arena a(shooter());
     ASSERT_TRUE(a.started);
-    EXPECT_TRUE(shots(a, 50).empty());
-    EXPECT_GT(a.object("/Turret").localScale().x, 0);
+    EXPECT_TRUE(shots(a, 12).empty());
+    a.object("/Turret").get<game::EnemyHealth>()->dead = true;
+    EXPECT_EQ(shots(a, 90), std::vector<std::uint64_t>{31});
 }
 
 TEST(RangedAttacks, TheImpCallsOutInTheNextFrameAndShootsItsFireball0_2sAfterItsAttackStarts) {

@@ -160,6 +160,7 @@ TEST(Menus, ErasingProgressAsksFirstAndKeepsItOnNo) {
     EXPECT_EQ(run.engine->prefs().getInt("lock1-1"), 2);
     click("/Menus/Confirm/No");
     EXPECT_TRUE(run.active("/Menus/Options"));
+    EXPECT_FALSE(run.active("/Menus/Confirm"));
     EXPECT_EQ(run.engine->prefs().getInt("lock1-1"), 2);
     EXPECT_EQ(run.engine->prefs().getInt("1-0"), 130);
 

@@ -8,6 +8,7 @@
 #include "engine/interface.h"
 #include "engine/preferences.h"
 #include "engine/services.h"
+#include "game/core/player/hero_stage.h"
 #include "game/core/player/morvel_controller.h"
 #include "game/flow_menus/adverts.h"
 #include "level_run.h"
@@ -184,6 +185,44 @@ TEST_F(ReviveOffer, AZoneGoesASecondAfterItsEntryAndAnOfferNeverArmedLetsTheHero
     EXPECT_EQ(run.engine->clock().timeScale(), 1);
     EXPECT_FALSE(run.active("/Kit/ReviveOffer/Panel"));
     EXPECT_FALSE(game::MorvelHP::isPaused);
+}
+
+// Healed during the wait, the hero still sees the offer, and the decline only disarms it. A zone first
+// entered after that arms nothing, or the next fall would wait for an offer that never opens again; it
+// still goes a second after the entry.
+TEST(ReviveOfferZone, EnteredAfterTheOfferHasOpenedItArmsNothingAndStillGoes) {
+    test::HeroStage s;
+    engine::Object& zoneObject = s.offer->object();
+    zoneObject.setPosition({20, 0.5f});
+    auto& zone = s.add<engine::BoxCollider>(zoneObject);
+    zone.size = {1, 2};
+    zone.trigger = true;
+    s.offer->rC = s.mc;
+    s.offer->insert_revive2 = 0;  // armed from the level start
+    s.begin();
+
+    s.mc->TakeMeleeDamage(30);
+    s.frames(1);
+    s.mc->TakeHealAMNT(5);
+    s.run(0.25);
+    EXPECT_EQ(s.engine().clock().timeScale(), 0);
+    EXPECT_TRUE(game::MorvelHP::isPaused);
+    s.offer->DPause();
+    s.frames(1);
+    EXPECT_FALSE(game::MorvelController::dead);
+    EXPECT_FLOAT_EQ(s.mc->currentHealth, 5);
+
+    zoneObject.setPosition(s.hero->position());
+    s.frames(2);
+    EXPECT_EQ(s.offer->revive2, 2);
+    EXPECT_TRUE(zone.enabled());
+    s.run(1.1);
+    EXPECT_FALSE(zone.enabled());
+
+    s.mc->TakeMeleeDamage(5);
+    s.frames(1);
+    EXPECT_TRUE(game::MorvelController::dead);
+    EXPECT_EQ(s.engine().clock().timeScale(), 1);
 }
 
 }  // namespace

@@ -251,13 +251,14 @@ TEST(Traps, AreaTrapsHurtTheHeroInTheirBoxByFireState) {
     }
 }
 
-TEST(Traps, ADashPassesBladesUnhurtButNotTheElectricArc) {
+TEST(Traps, ADashPassesBladesAndFlamesUnhurtButNotTheElectricArc) {
     struct Case {
         const char* trap;
         const char* component;
         bool hurts;
     };
-    for (const Case c : {Case{"blade-trap", "Traps", false}, Case{"electric-trap", "TrapElctro", true}}) {
+    for (const Case c : {Case{"blade-trap", "Traps", false}, Case{"fire-trap", "FireTraps", false},
+                         Case{"electric-trap", "TrapElctro", true}}) {
         SCOPED_TRACE(c.trap);
         ObjectsRun run;
         // A box the dash crosses, tested every three frames.

@@ -4,6 +4,7 @@
 #include "engine/bodies.h"
 #include "engine/object.h"
 #include "game/bosses/abaddon/black_shields.h"
+#include "game/bosses/boss_steps.h"
 #include "game/core/audio/sound_banks.h"
 #include "game/core/camera/camera_rig.h"
 #include "game/core/combat/enemy_health.h"
@@ -92,16 +93,12 @@ void AbaddonFOV5::physicsStep() {
     if (capsule) capsule->trigger = rc->evade;
 }
 
+// The shake comes with the first two clones and lasts what the rig holds then: a hit on him in between
+// leaves a short one.
 void AbaddonFOV5::attack() {
     AbaddonVolley::attack();
     cC2->insertShakeDuration = 1.4f;
-    std::ignore = shake();
-}
-
-// The shake lasts what the rig holds when it comes: a hit on him in between leaves a short one.
-engine::Sequence AbaddonFOV5::shake() {
-    co_await engine::seconds(releases[0].delay);
-    cC2->TriggerShake();
+    std::ignore = shakeAfter(*this, cC2, releases[0].delay);
 }
 
 // The swing.

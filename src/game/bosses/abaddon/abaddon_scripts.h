@@ -95,8 +95,6 @@ protected:
     void attack() override;
 
 private:
-    engine::Sequence shake();
-
     engine::CapsuleCollider* capsule = nullptr;
 };
 

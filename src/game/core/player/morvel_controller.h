@@ -163,7 +163,7 @@ private:
     engine::Object* home = nullptr;
     void stepOffPlatform();
 
-    bool freezeTimerStarted = false;
+    engine::Sequence freezeTimer;
     bool deathLatch = false;
     int reviveToken = 1;  // 1: a revive is still available in this load; 2: used
     bool hitThrottled = false;

@@ -2,7 +2,6 @@
 // and zones it touches do to it. The health side is in health.cpp.
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "engine/animation.h"
 #include "engine/bodies.h"
@@ -225,11 +224,11 @@ void MorvelController::wallStickRelease() {
     if ((facingRight && move2 < 0) || (!facingRight && move2 > 0)) wallStick = false;
 }
 
-// The start-up freeze ends 2 s of game time after the first physics step.
+// The start-up freeze ends 2 s of game time after the first physics step. One timer at a time; should
+// switching the hero off end it early, the next physics step starts another.
 void MorvelController::startFreezeTimer() {
-    if (!freez || freezeTimerStarted) return;
-    freezeTimerStarted = true;
-    std::ignore = endFreeze();
+    if (!freez || freezeTimer.running()) return;
+    freezeTimer = endFreeze();
 }
 
 engine::Sequence MorvelController::endFreeze() {

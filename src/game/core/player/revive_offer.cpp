@@ -26,10 +26,10 @@ void MorvelHP::expose(engine::Fields& f) {
 void MorvelHP::started() { revive2 = insert_revive2; }
 
 // Once the offer has been opened, the zone does not arm it again: armed after its close, it would
-// hold the player at health 0 with no offer left to answer.
+// hold the player at health 0 with no offer left to answer. The zone still goes a second later.
 void MorvelHP::triggerEntered(engine::Collider& other) {
-    if (!tags::isPlayer(other.object().tag()) || offered) return;
-    revive2 = 1;
+    if (!tags::isPlayer(other.object().tag())) return;
+    if (!offered) revive2 = 1;
     std::ignore = switchZoneOff();
 }
 

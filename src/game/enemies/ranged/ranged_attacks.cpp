@@ -84,6 +84,17 @@ void RangedScript::frame() {
     }
 }
 
+void TimedShot::cancel() {
+    if (!halted()) return;
+    co.stop();
+    co2.stop();
+}
+
+void TimedShot::attack() {
+    co2 = sound();
+    co = shoot();
+}
+
 void EnemyArcherFOV::expose(Fields& f) {
     RangedScript::expose(f);
     f.required("target", target);
@@ -92,17 +103,6 @@ void EnemyArcherFOV::expose(Fields& f) {
     f("spawnDelay", spawnDelay);
     f.positive("timeTillHit", timeTillHit);
     f("soundDelay", soundDelay);
-}
-
-void EnemyArcherFOV::cancel() {
-    if (!halted()) return;
-    co.stop();
-    co2.stop();
-}
-
-void EnemyArcherFOV::attack() {
-    co2 = sound();
-    co = shoot();
 }
 
 engine::Sequence EnemyArcherFOV::sound() {
@@ -163,17 +163,6 @@ void ImpFOV::expose(Fields& f) {
     exposeCycle(f);
     f.required("projectile1", projectile1);
     f.required("throwPoint", throwPoint);
-}
-
-void ImpFOV::cancel() {
-    if (!halted()) return;
-    co.stop();
-    co2.stop();
-}
-
-void ImpFOV::attack() {
-    co2 = sound();
-    co = shoot();
 }
 
 engine::Sequence ImpFOV::sound() {

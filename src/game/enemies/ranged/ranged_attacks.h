@@ -77,11 +77,27 @@ private:
     Shape shape_;
 };
 
-/// The archer's bow: "Bow" after `soundDelay`, the arrow thrown onto `target` after `spawnDelay`. A hit
-/// or its death calls off the newest pending arrow and sound.
-class EnemyArcherFOV final : public RangedScript {
+/// A member whose sound and release are timed sequences started at the attack, the sound first: a hit or
+/// its death calls off the newest pending pair, while an older pair, whose handles were overwritten,
+/// still comes.
+class TimedShot : public RangedScript {
+protected:
+    using RangedScript::RangedScript;
+
+    void cancel() override;
+    void attack() override;
+    virtual engine::Sequence sound() = 0;
+    virtual engine::Sequence shoot() = 0;
+
+private:
+    engine::Sequence co;   // co: the newest pending release
+    engine::Sequence co2;  // co2: the newest pending sound
+};
+
+/// The archer's bow: "Bow" after `soundDelay`, the arrow thrown onto `target` after `spawnDelay`.
+class EnemyArcherFOV final : public TimedShot {
 public:
-    EnemyArcherFOV() : RangedScript("Attack") {}
+    EnemyArcherFOV() : TimedShot("Attack") {}
     void expose(engine::Fields& fields) override;
 
     engine::Ref<engine::Object> target;      // where the throw aims, read at the release
@@ -91,16 +107,9 @@ public:
     float timeTillHit = 0;  // the flight time of the throw
     float soundDelay = 0;
 
-protected:
-    void cancel() override;
-    void attack() override;
-
 private:
-    engine::Sequence shoot();
-    engine::Sequence sound();
-
-    engine::Sequence co;   // co: the newest pending throw
-    engine::Sequence co2;  // co2: the newest pending sound
+    engine::Sequence sound() override;
+    engine::Sequence shoot() override;
 };
 
 /// The cyclops's rock, thrown onto `target` after `throwDelay`; nothing calls it off.
@@ -146,26 +155,18 @@ private:
     engine::CapsuleCollider* capsule = nullptr;
 };
 
-/// The imp's fire: "Spell3" in the next frame, the fireball 0.2 s after the attack starts. A hit or its
-/// death calls off the newest pending fireball and sound.
-class ImpFOV final : public RangedScript {
+/// The imp's fire: "Spell3" in the next frame, the fireball 0.2 s after the attack starts.
+class ImpFOV final : public TimedShot {
 public:
-    ImpFOV() : RangedScript("Attacking") {}
+    ImpFOV() : TimedShot("Attacking") {}
     void expose(engine::Fields& fields) override;
 
     engine::Ref<engine::Object> projectile1;
     engine::Ref<engine::Object> throwPoint;
 
-protected:
-    void cancel() override;
-    void attack() override;
-
 private:
-    engine::Sequence shoot();
-    engine::Sequence sound();
-
-    engine::Sequence co;   // co: the newest pending fireball
-    engine::Sequence co2;  // co2: the newest pending sound
+    engine::Sequence sound() override;
+    engine::Sequence shoot() override;
 };
 
 /// A turret that needs no controller: while the hero is in its circle it shoots 0.5 s after each

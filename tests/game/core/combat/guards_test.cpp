@@ -107,6 +107,66 @@ TEST(Guards, OnARedBodyTheBlockSparksOnceAndLogsNothing) {
     EXPECT_EQ(s.count("log", "Attack Blocked 1"), 0);
 }
 
+TEST(Guards, OnlyTheFrontRayOnTheBlueBodySparksForEachSecondBegunAndLogsItsSide) {
+    struct Case {
+        const char* what;
+        bool second;     // an `EnemyBlock2`
+        bool heroRight;  // the hero stands right of the enemy
+        bool rear;       // the second ray sees the swing, not the first
+        float length;    // `insertBlockTime`
+        int sparks;      // block effects cloned
+        int lines;       // debug lines of the hero's side
+        int sounds;      // the block's sound
+    };
+    const Case cases[] = {
+        {"front, 2 s, from the right", false, true, false, 2, 2, 2, 1},
+        {"front, 0.5 s", false, false, false, 0.5f, 1, 1, 1},
+        {"rear ray", false, false, true, 1.5f, 1, 0, 1},
+        {"the silent kind", true, false, false, 1.5f, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CombatStage s;
+        auto& eh = s.enemy(10, {c.heroRight ? -1.5f : 1.5f, 0});
+        game::BlockGuard* g = nullptr;
+        if (c.second) {
+            g = &blockGuard<game::EnemyBlock2>(s, eh);
+        } else {
+            auto& eb = blockGuard<game::EnemyBlock>(s, eh);
+            eb.insertSound = "Block1";
+            g = &eb;
+        }
+        g->insertBlockTime = c.length;
+        // The ray that is to see the hero looks toward it, the other away.
+        const float toHero = c.heroRight ? 0 : 180;
+        g->rayPos->setLocalAngle(c.rear ? 180 - toHero : toHero);
+        g->rayPos2->setLocalAngle(c.rear ? toHero : 180 - toHero);
+        s.frames(1);
+        s.tap("Fire1");
+        s.frames(2);
+        EXPECT_TRUE(g->block) << c.what;
+        EXPECT_EQ(clonesOf(s, "Spark"), c.sparks) << c.what;
+        const char* line = c.heroRight ? "Attack Blocked 2" : "Attack Blocked 1";
+        EXPECT_EQ(s.count("log", line), c.lines) << c.what;
+        EXPECT_EQ(s.count("sound", "Block1"), c.sounds) << c.what;
+    }
+}
+
+TEST(Guards, ABlockUpWhenItsEnemyDiesStaysUp) {
+    CombatStage s;
+    auto& eh = s.enemy(10, {1.5f, 0});
+    eh.timeToDisapear = eh.timeToDeathAnimation = 100;  // still standing for the whole test
+    auto& eb = blockGuard<game::EnemyBlock>(s, eh);
+    s.frames(1);
+    s.tap("Fire1");
+    s.frames(2);
+    ASSERT_TRUE(eb.block);
+    eh.currentHealth = 0;
+    s.run(3);  // twice the block's length
+    EXPECT_TRUE(eh.dead);
+    EXPECT_TRUE(eb.block);
+    EXPECT_EQ(eb.direction, 1);
+}
+
 TEST(Guards, NoGuardReactsWhenNoAttackIsBusy) {
     CombatStage s;
     auto& eh = s.enemy(10, {1.5f, 0});

@@ -48,4 +48,33 @@ TEST(Checkpoints, TheLevelStartZoneSeesThePlayerUntilTheMarkerIsPassed) {
     EXPECT_FALSE(start.activeSelf());
 }
 
+// Block checkpoint k saves a block's position in slot k of `GameMaster` and leaves the other slots alone;
+// block placer k puts its block at slot k when it starts.
+template <class Checkpoint, class Placer>
+void savesAndPlacesThroughSlot(int slot) {
+    SCOPED_TRACE(slot);
+    HeroStage s;
+    const engine::Vec3 at{6, 0.5f, -1};
+    s.add<Checkpoint>(s.zone("BlockCheckPoint", at));
+    auto& block = s.place("Block", {6, 0.5f});
+    block.setTag("Block");
+    s.add<engine::Body>(block).freezeRotation = true;
+    s.add<engine::BoxCollider>(block).size = {1, 1};
+    s.begin();
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(s.gm->lastBlockCheckPointkPos[k], k == slot ? at : engine::Vec3{}) << k;
+
+    auto& placed = s.place("PlacedBlock", {0, 8});
+    s.add<Placer>(placed);
+    s.frames(1);
+    EXPECT_EQ(placed.position(), at);
+}
+
+TEST(Checkpoints, EachBlockCheckpointAndPlacerUseTheSlotOfTheirNumber) {
+    savesAndPlacesThroughSlot<game::BlockCheckPoints, game::BlockPos>(0);
+    savesAndPlacesThroughSlot<game::BlockCheckPoints1, game::BlockPos1>(1);
+    savesAndPlacesThroughSlot<game::BlockCheckPoints2, game::BlockPos2>(2);
+    savesAndPlacesThroughSlot<game::BlockCheckPoints3, game::BlockPos3>(3);
+    savesAndPlacesThroughSlot<game::BlockCheckPoints4, game::BlockPos4>(4);
+}
+
 }  // namespace

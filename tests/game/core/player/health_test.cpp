@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/flow_menus/pause_quit.h"
 #include "hero_stage.h"
 
 using game::MorvelController;
@@ -112,6 +113,30 @@ TEST(HeroHealth, WithNoOfferHealthZeroKillsOnceAndHidesTheFlame) {
     s.press("Horizontal", 1);
     s.frames(2);
     EXPECT_FLOAT_EQ(s.body->velocity.x, 0);
+}
+
+TEST(HeroHealth, ADeathInTheAirAlsoHidesTheBodyAndTheSceneReloadsASecondAfterTheDeath) {
+    for (bool inAir : {false, true}) {
+        SCOPED_TRACE(inAir ? "in the air" : "on the ground");
+        HeroStage s;
+        s.begin();
+        if (inAir) {
+            s.tap("Jump");
+            s.frames(10);
+            ASSERT_FALSE(s.mc->grounded);
+        }
+        game::Pause::isPaused = true;  // the reload takes it down
+        s.mc->TakeMeleeDamage(30);
+        s.frames(2);
+        EXPECT_TRUE(MorvelController::dead);
+        EXPECT_FALSE(s.fireSprite->enabled());
+        EXPECT_EQ(s.sprite->enabled(), !inAir);
+        EXPECT_EQ(s.mc->deathAir->activeSelf(), inAir);
+        s.run(0.9);
+        EXPECT_TRUE(game::Pause::isPaused);
+        s.run(0.15);
+        EXPECT_FALSE(game::Pause::isPaused);
+    }
 }
 
 TEST(HeroHealth, AnArmedOfferHoldsTheDeathAndAFinishedVideoRevivesOnce) {

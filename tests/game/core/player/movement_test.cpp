@@ -110,6 +110,20 @@ TEST(HeroMovement, DashIsRefusedForTheFirstTwoSecondsAndTheRestOfThatFrameIsSkip
     EXPECT_NEAR(s.body->velocity.y, 0, 1e-3);
 }
 
+// Switched off during the freeze, the hero loses its timer; the freeze ends 2 s after it is back.
+TEST(HeroMovement, TheStartUpFreezeEndsTwoSecondsAfterTheFirstPhysicsStepBackOn) {
+    HeroStage s;
+    s.begin();
+    s.run(1);
+    s.hero->setActive(false);
+    s.run(2);
+    s.hero->setActive(true);
+    s.run(1.9);
+    EXPECT_TRUE(s.mc->freez);
+    s.run(0.2);
+    EXPECT_FALSE(s.mc->freez);
+}
+
 TEST(HeroMovement, DashRunsLevelAtItsSpeedThenStopsAndCoolsDown) {
     HeroStage s;
     s.begin();
@@ -168,6 +182,23 @@ TEST(HeroMovement, AnAttackInProgressHoldsTheHeroAndRefusesTheDash) {
     EXPECT_FLOAT_EQ(s.anim->getFloat("Speed"), 0);
     s.tap("Fire8");
     EXPECT_FALSE(s.logged("Dashed"));
+}
+
+TEST(HeroMovement, ADialogueOrAnEpilogueLockRefusesTheDashAndSkipsTheRestOfThatFrame) {
+    for (bool game::MorvelController::*lock : {&game::MorvelController::dialogue, &game::MorvelController::isEpilogue,
+                                               &game::MorvelController::isEpilogue2}) {
+        HeroStage s;
+        s.begin();
+        s.pastFreeze();
+        s.mc->*lock = true;
+        s.camera->FollowSpeed = 0;
+        s.tap("Fire8");
+        EXPECT_FALSE(s.logged("Dashed"));
+        EXPECT_EQ(s.mc->direction, 0);
+        EXPECT_FLOAT_EQ(s.camera->FollowSpeed, 0);  // the camera step of that frame did not run
+        s.frames(1);
+        EXPECT_FLOAT_EQ(s.camera->FollowSpeed, 2);
+    }
 }
 
 TEST(HeroMovement, TheCameraCatchesUpFastForTheFirstSecond) {
