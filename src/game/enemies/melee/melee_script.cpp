@@ -121,14 +121,16 @@ engine::Overlaps MeleeScript::detectionArea() {
 }
 
 void MeleeScript::startSounds() {
-    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = Sound(s);
+    constexpr engine::Sequence (MeleeScript::*sounds[])() = {&MeleeScript::Sound, &MeleeScript::Sound2,
+                                                             &MeleeScript::Sound3};
+    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = (this->*sounds[s])();
 }
 
 void MeleeScript::startBlows() {
     for (std::size_t b = 0; b < shape_.blows.size(); ++b) blowHandles[b] = damageisDelayed(b);
 }
 
-engine::Sequence MeleeScript::Sound(std::size_t index) {
+engine::Sequence MeleeScript::swingSound(std::size_t index) {
     const SwingSound sound = shape_.sounds[index];
     co_await engine::seconds(sound.delay);
     playSound(sound);
