@@ -4,11 +4,10 @@
 
 #include "engine/animation.h"
 #include "engine/bodies.h"
-#include "engine/interface.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/projectiles/hazards.h"
 
 namespace game {
 
@@ -157,11 +156,7 @@ engine::Sequence MeleeScript::damageisDelayed(std::size_t blow) {
     }
 }
 
-void MeleeScript::ShowDamagePOPUP() {
-    // The checker holds the template required where a member shows it without asking.
-    if (!damagePOPUP) return;
-    engine::Object& shown = clone(*damagePOPUP, damageSpawnPoint->position());
-    if (auto* words = shown.getInChildren<engine::WorldText>()) words->text = engine::formatNumber(meleeDMG);
-}
+// The checker holds the template required where a member shows it without asking.
+void MeleeScript::ShowDamagePOPUP() { showDamage(*this, damagePOPUP, damageSpawnPoint, meleeDMG); }
 
 }  // namespace game
