@@ -4,11 +4,10 @@
 
 #include "engine/animation.h"
 #include "engine/bodies.h"
-#include "engine/interface.h"
-#include "engine/log.h"
 #include "engine/object.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/projectiles/hazards.h"
 
 namespace game {
 
@@ -121,14 +120,16 @@ engine::Overlaps MeleeScript::detectionArea() {
 }
 
 void MeleeScript::startSounds() {
-    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = Sound(s);
+    constexpr engine::Sequence (MeleeScript::*sounds[])() = {&MeleeScript::Sound, &MeleeScript::Sound2,
+                                                             &MeleeScript::Sound3};
+    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = (this->*sounds[s])();
 }
 
 void MeleeScript::startBlows() {
     for (std::size_t b = 0; b < shape_.blows.size(); ++b) blowHandles[b] = damageisDelayed(b);
 }
 
-engine::Sequence MeleeScript::Sound(std::size_t index) {
+engine::Sequence MeleeScript::swingSound(std::size_t index) {
     const SwingSound sound = shape_.sounds[index];
     co_await engine::seconds(sound.delay);
     playSound(sound);
@@ -155,11 +156,7 @@ engine::Sequence MeleeScript::damageisDelayed(std::size_t blow) {
     }
 }
 
-void MeleeScript::ShowDamagePOPUP() {
-    // The checker holds the template required where a member shows it without asking.
-    if (!damagePOPUP) return;
-    engine::Object& shown = clone(*damagePOPUP, damageSpawnPoint->position());
-    if (auto* words = shown.getInChildren<engine::WorldText>()) words->text = engine::formatNumber(meleeDMG);
-}
+// The checker holds the template required where a member shows it without asking.
+void MeleeScript::ShowDamagePOPUP() { showDamage(*this, damagePOPUP, damageSpawnPoint, meleeDMG); }
 
 }  // namespace game

@@ -132,7 +132,11 @@ protected:
     engine::SpriteAnimation* anim = nullptr;
 
 private:
-    engine::Sequence Sound(std::size_t index);
+    // The swing sounds, one for each entry of the member's sounds, all started at the swing.
+    engine::Sequence Sound() { return swingSound(0); }
+    engine::Sequence Sound2() { return swingSound(1); }
+    engine::Sequence Sound3() { return swingSound(2); }
+    engine::Sequence swingSound(std::size_t index);
     engine::Overlaps hitArea();
 
     Shape shape_;

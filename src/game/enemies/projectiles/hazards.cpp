@@ -10,6 +10,7 @@
 #include "game/core/audio/sound_banks.h"
 #include "game/core/combat/enemy_health.h"
 #include "game/core/player/morvel_controller.h"
+#include "game/enemies/projectiles/projectiles.h"
 #include "game/shared/names.h"
 
 namespace game {
@@ -59,12 +60,9 @@ void Gaz01::expose(Fields& f) {
 }
 
 void Gaz01::started() {
-    player = findWithTag(tags::PlayerPos);
     // A scene without a hero has nobody to poison.
-    if (!player) return remove(object());
-    const float to = player->position().x, at = object().position().x;
-    if (to > at) object().setLocalScale({x, y, 0});
-    if (to < at) object().setLocalScale({-x, y, 0});
+    player = aimPoint(*this);
+    if (player) mirrorToward(object(), *player, x, y);
 }
 
 // The call issued in its first frame is the one that counts.

@@ -16,25 +16,23 @@ bool stopsProjectiles(std::string_view tag) {
     return tags::isPlayer(tag) || tags::oneOf(tag, {tags::Obstacle, tags::Platform});
 }
 
-/// The hero's aim point, or none: a scene without a hero removes the projectile instead.
+// The dash of the hero passes through what flies by itself.
+void letDashThrough(engine::CapsuleCollider* capsule) {
+    if (capsule) capsule->setEnabled(!MorvelController::evadeP);
+}
+}  // namespace
+
 engine::Object* aimPoint(engine::Component& self) {
     engine::Object* aim = self.findWithTag(tags::PlayerPos);
     if (!aim) self.remove(self.object());
     return aim;
 }
 
-/// The turn of the thrown ones and of the plain bolt: a mirrored x toward the left.
 void mirrorToward(engine::Object& self, const engine::Object& aim, float x, float y) {
     const float to = aim.position().x, at = self.position().x;
     if (to > at) self.setLocalScale({x, y, 0});
     if (to < at) self.setLocalScale({-x, y, 0});
 }
-
-// The dash of the hero passes through what flies by itself.
-void letDashThrough(engine::CapsuleCollider* capsule) {
-    if (capsule) capsule->setEnabled(!MorvelController::evadeP);
-}
-}  // namespace
 
 void AimedProjectile::expose(Fields& f) {
     f("speed", speed);

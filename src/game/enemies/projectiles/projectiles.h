@@ -17,6 +17,13 @@ namespace game {
 // ones that fly by themselves let a dashing hero through. The damage they do is a `ProjectileDamage`
 // beside them.
 
+/// The hero's aim point, or none: a scene without a hero removes the projectile instead.
+engine::Object* aimPoint(engine::Component& self);
+
+/// The turn of the thrown ones, the plain bolt and the poison cloud: scale (x, y), or (-x, y) toward an
+/// aim on the left; nothing changes at an equal x.
+void mirrorToward(engine::Object& self, const engine::Object& aim, float x, float y);
+
 /// How an aimed projectile turns toward its aim point at start; nothing turns at an equal x.
 enum class Facing {
     mirrorX,          // scale (x, y), or (-x, y) to the left
