@@ -210,7 +210,9 @@ int check(const char* program, const std::string& data, const CheckOptions& opti
         auto run = openSession(program, data, 1);
         if (!run || !run->engine().scenes().start(scene)) continue;
         app::recordStarts(run->engine(), started);
-        app::RoutePlayer(run->engine(), app::Controls::keys).play(*route);
+        const app::RouteResult result = app::RoutePlayer(run->engine(), app::Controls::keys).play(*route);
+        // What a scene asks of its data and lacks: an animation parameter, a sound's clip.
+        for (const std::string& what : result.missing) problems.push_back(scene + ": missing " + what);
         ++routes;
     }
     for (int ending : {1, 2}) {
@@ -219,7 +221,11 @@ int check(const char* program, const std::string& data, const CheckOptions& opti
         auto run = campaign ? openSession(program, data, 1) : nullptr;
         if (!run) continue;
         app::recordStarts(run->engine(), started);
-        app::CampaignPlayer(run->engine(), app::Controls::screen, folders).play(*campaign);
+        const app::CampaignResult result =
+            app::CampaignPlayer(run->engine(), app::Controls::screen, folders).play(*campaign);
+        for (const app::CampaignScene& played : result.scenes)
+            for (const std::string& what : played.result.missing)
+                problems.push_back(played.scene + ": missing " + what);
     }
 
     const app::Coverage found = app::coverage(session->engine().registry(), started, awaited);

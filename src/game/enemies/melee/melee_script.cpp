@@ -119,10 +119,10 @@ engine::Overlaps MeleeScript::detectionArea() {
     return physics().overlapCircle(centre, attackRange, whatIsEnemy);
 }
 
+// Each swing sound is its own named sequence: "Sound", "Sound2", "Sound3".
 void MeleeScript::startSounds() {
-    constexpr engine::Sequence (MeleeScript::*sounds[])() = {&MeleeScript::Sound, &MeleeScript::Sound2,
-                                                             &MeleeScript::Sound3};
-    for (std::size_t s = 0; s < shape_.sounds.size(); ++s) soundHandles[s] = (this->*sounds[s])();
+    for (std::size_t s = 0; s < shape_.sounds.size(); ++s)
+        soundHandles[s] = s == 0 ? Sound() : s == 1 ? Sound2() : Sound3();
 }
 
 void MeleeScript::startBlows() {
