@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -46,7 +47,7 @@ void FPS::expose(engine::Fields& f) {
 }
 
 void FPS::started() {
-    measuring_ = measure();
+    std::ignore = measure();
     fPSState = prefs().getInt(prefs::FPSSTATE);
     switchByState(object(), fPSState);  // switching off also ends the measuring
 }

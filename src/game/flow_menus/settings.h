@@ -53,7 +53,6 @@ private:
     /// Shows the window with the label, as the interface is drawn.
     void draw();
 
-    engine::Sequence measuring_;
     bool styleMade_ = false;
     bool drawn_ = false;
     engine::Rect drawnAt_;  // where the window was last put, to tell a drag from it

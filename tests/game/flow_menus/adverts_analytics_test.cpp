@@ -3,6 +3,7 @@
 
 #include "engine/preferences.h"
 #include "engine/services.h"
+#include "game/core/player/hero_stage.h"
 #include "game/core/player/morvel_controller.h"
 #include "game/flow_menus/adverts.h"
 #include "game/flow_menus/analytics.h"
@@ -69,6 +70,21 @@ TEST(Adverts, TheBannerShowsOnceThePlayTimePasses180Seconds) {
     stage.frames(1);
     EXPECT_EQ(adverts.bannerPlacement, "banner");
     EXPECT_LT(stage.engine().prefs().getFloat("Banner"), 0.1f);
+    EXPECT_TRUE(adverts.testMode);
+}
+
+// The hero starts the advertising service as every other component does: with the settings'
+// identifier where its own is left empty, and in test mode while the settings ask for it.
+TEST(Adverts, TheHeroStartsTheServiceWithTheSettingsIdentifierAndTestMode) {
+    test::HeroStage s;
+    s.Stage::settings().advertisingGameId = "from-settings";
+    s.Stage::settings().advertisingTestMode = true;
+    s.mc->gameId.clear();
+    s.mc->testMode = false;
+    s.video->object().setActive(false);  // the hero alone starts the service
+    s.begin();
+    auto& adverts = dynamic_cast<engine::PlainAdvertising&>(s.engine().services().advertising());
+    EXPECT_EQ(adverts.gameId, "from-settings");
     EXPECT_TRUE(adverts.testMode);
 }
 

@@ -15,6 +15,7 @@
 #include "game/flow_menus/pause_quit.h"
 #include "game/flow_menus/scores.h"
 #include "game/story/boss_dialogues.h"
+#include "game/story/epilogue.h"
 #include "level_run.h"
 
 namespace {
@@ -253,6 +254,62 @@ TEST(LevelExits, TheExitIntoTheEpilogueCompletesSixSecondsAfterTheClosingDialogu
     s.run(10);
     EXPECT_FALSE(game::NextSceneEpilogue::nextLevel2);
     EXPECT_EQ(s.engine().clock().timeScale(), 1);
+}
+
+/// An ending's exit watching an ending that only has to hold its flag.
+template <class Ending, class Exit>
+game::LevelExit& endingExit(HeroStage& s, engine::Ref<Ending> Exit::*watched, bool*& theEND) {
+    auto& ending = s.add<Ending>(s.place("Ending"));
+    ending.object().setActive(false);
+    auto& exit = s.add<Exit>(s.place("Exit"));
+    exit.*watched = &ending;
+    theEND = &ending.theEND;
+    return exit;
+}
+
+// The two endings' exits complete 48 and 53 s after their ending's choice and hide the pause button
+// (they have no control set to hide); their `Next` loads their scene 4 s later.
+TEST(LevelExits, EachEndingsExitCompletesItsOwnTimeAfterTheChoice) {
+    struct Case {
+        const char* name;
+        double delay;
+        game::LevelExit& (*make)(HeroStage&, bool*&);
+    };
+    const Case cases[] = {
+        {"first ending", 48,
+         [](HeroStage& s, bool*& theEND) -> game::LevelExit& {
+             return endingExit(s, &game::NextSceneLast::eP1, theEND);
+         }},
+        {"second ending", 53,
+         [](HeroStage& s, bool*& theEND) -> game::LevelExit& {
+             return endingExit(s, &game::NextSceneLast2::eP2, theEND);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroStage s;
+        bool* theEND = nullptr;
+        game::LevelExit& exit = c.make(s, theEND);
+        exit.sceneName = "Main Menu";
+        exit.completeMenu = &s.place("CompleteMenu");
+        exit.completeMenu->setActive(false);
+        exit.pause = &s.place("Pause");
+        s.begin();
+        *theEND = true;  // and it stays up
+        s.run(c.delay - 0.1);
+        EXPECT_FALSE(game::levelComplete());
+        EXPECT_TRUE(exit.pause->activeSelf());
+        s.run(0.2);
+        EXPECT_TRUE(game::levelComplete());
+        EXPECT_EQ(s.engine().clock().timeScale(), 0);
+        EXPECT_TRUE(exit.completeMenu->activeSelf());
+        EXPECT_FALSE(exit.pause->activeSelf());
+        exit.Next();
+        s.run(3.9);
+        EXPECT_FALSE(s.logged("Can't load scene \"Main Menu\": no scene files"));
+        s.run(0.2);
+        EXPECT_TRUE(s.logged("Can't load scene \"Main Menu\": no scene files"));
+    }
 }
 
 // A quit fires a regular level's overlay once and a boss level's once too; the boss exit's load fires

@@ -3,6 +3,8 @@
 
 #include "engine/interface.h"
 #include "engine/preferences.h"
+#include "game/core/player/checkpoints.h"
+#include "game/flow_menus/level_exits.h"
 #include "game/flow_menus/locks.h"
 #include "game/flow_menus/scores.h"
 #include "level_run.h"
@@ -169,6 +171,32 @@ TEST(Scores, TheProgressButtonsWriteEveryKeyTheyName) {
     stage.add<game::DeathAandTimeR>(place).RestartNum();
     EXPECT_EQ(prefs.getFloat("TimeTotal", -1), 0);
     EXPECT_EQ(prefs.getInt("DeathsTotal", -1), 0);
+}
+
+// A completed level keeps its running score as its best when it reaches the best read at the start;
+// a lower score, also against the 200 of the unlock button, leaves the best as it was.
+TEST(Scores, ACompletionStoresTheScoreOnlyWhenItReachesTheBest) {
+    struct Case {
+        int best, score, stored;
+    };
+    for (const Case& c : {Case{130, 130, 130}, Case{130, 129, 130}, Case{130, 131, 131}, Case{200, 150, 200}}) {
+        SCOPED_TRACE(std::to_string(c.score) + " against " + std::to_string(c.best));
+        test::Stage stage;
+        auto& prefs = stage.engine().prefs();
+        prefs.setInt("1-2", c.best);
+        prefs.setInt("Score", c.score);
+        auto& exit = stage.add<game::NextScene>(stage.place("Exit"));
+        auto& keeper = stage.add<game::Score>(stage.place("Score"));
+        keeper.level = "1-2";
+        keeper.nS = &exit;
+        keeper.sR = &stage.add<game::StateReset>(stage.place("LevelStart"));
+        stage.frames(2);
+        EXPECT_EQ(prefs.getInt("1-2"), c.best);  // the level is not complete yet
+        exit.nextLevel2 = true;
+        stage.frames(2);
+        EXPECT_EQ(prefs.getInt("1-2"), c.stored);
+        EXPECT_EQ(prefs.getInt("Score"), c.score);
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void MorvelController::expose(engine::Fields& f) {
 
 void MorvelController::started() {
     reviveToken = 1;
-    services().advertising().initialise(gameId, testMode);
+    initialiseAdverts(*this, gameId, testMode);
     jumpForce = 600;
     state = fireState();
     gm = findGameMaster(*this);
