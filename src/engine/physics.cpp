@@ -80,6 +80,38 @@ void forEachBelow(Object& object, F&& visit) {
     for (std::size_t i = 0; i < object.children().size(); ++i) forEachBelow(*object.children()[i], visit);
 }
 
+}  // namespace
+
+namespace detail {
+
+// The bodies and colliders of an object that are in the world, in component order. Most objects have
+// none, and those that have them list them first, so counting them spares the type test of the rest.
+template <class F>
+void World::forEachBody(const Object& object, F&& visit) {
+    int left = object.bodiesInWorld_;
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size() && left > 0; ++i)
+        if (auto* body = dynamic_cast<Body*>(components[i].get()); body && body->state_) {
+            --left;
+            visit(*body->state_);
+        }
+}
+
+template <class F>
+void World::forEachCollider(const Object& object, F&& visit) {
+    int left = object.collidersInWorld_;
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size() && left > 0; ++i)
+        if (auto* collider = dynamic_cast<Collider*>(components[i].get()); collider && collider->state_) {
+            --left;
+            visit(*collider->state_);
+        }
+}
+
+}  // namespace detail
+
+namespace {
+
 /// Calls `f` for each proxy of a tree that the box meets.
 template <class F>
 struct TreeQuery {
@@ -176,9 +208,11 @@ b2DynamicTree& World::tree(int layer) {
 }
 
 BodyState* World::nearestBody(const Object& object) const {
-    for (const Object* o = &object; o; o = o->parent())
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->bodiesInWorld_ == 0) continue;
         for (const auto& c : o->components())
             if (auto* b = dynamic_cast<Body*>(c.get()); b && b->state_) return b->state_;
+    }
     return nullptr;
 }
 
@@ -209,6 +243,7 @@ void World::attach(Body& body) {
     b->nested = object.parent() != nullptr;
     if (b->nested) ++nestedBodies_;
     body.state_ = b;
+    ++object.bodiesInWorld_;
     bodies_.push_back(b);
     reanchorBelow(object);
     b->massStale = true;
@@ -218,6 +253,7 @@ void World::detach(Body& body) {
     BodyState* b = body.state_;
     if (!b) return;
     body.state_ = nullptr;
+    --body.object().bodiesInWorld_;
     std::erase(bodies_, b);
     if (b->nested) --nestedBodies_;
     const std::vector<ColliderState*> carried = b->colliders;
@@ -233,6 +269,7 @@ void World::attach(Collider& collider) {
     c->layer = object.layer();
     c->trigger = collider.trigger;
     collider.state_ = c;
+    ++object.collidersInWorld_;
     c->index = colliders_.size();
     colliders_.push_back(c);
     c->body = nearestBody(object);
@@ -245,6 +282,7 @@ void World::detach(Collider& collider) {
     ColliderState* c = collider.state_;
     if (!c) return;
     collider.state_ = nullptr;
+    --collider.object().collidersInWorld_;
     unbuild(*c);
     ColliderState* last = colliders_.back();
     colliders_[c->index] = last;
@@ -265,14 +303,12 @@ void World::platformsChanged(Object& object) {
             platform = p;
             break;
         }
-    for (const auto& component : object.components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->state_) {
-            ColliderState& c = *collider->state_;
-            c.oneWay = platform;
-            c.oneWayAngle = platform ? platform->offsetAngle : 0;
-            if (c.anchor)
-                for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-        }
+    forEachCollider(object, [&](ColliderState& c) {
+        c.oneWay = platform;
+        c.oneWayAngle = platform ? platform->offsetAngle : 0;
+        if (c.anchor)
+            for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    });
 }
 
 void World::build(ColliderState& c) {
@@ -348,11 +384,7 @@ void World::reanchor(ColliderState& c) {
 }
 
 void World::reanchorBelow(Object& object) {
-    forEachBelow(object, [&](Object& o) {
-        for (std::size_t i = 0; i < o.components().size(); ++i)
-            if (auto* collider = dynamic_cast<Collider*>(o.components()[i].get()); collider && collider->state_)
-                reanchor(*collider->state_);
-    });
+    forEachBelow(object, [&](Object& o) { forEachCollider(o, [&](ColliderState& c) { reanchor(c); }); });
 }
 
 void World::refreshBounds(ColliderState& c) {
@@ -390,31 +422,25 @@ void World::teleport(BodyState& b) {
 void World::moved(Object& object) {
     if (writingBack_) return;
     forEachBelow(object, [&](Object& o) {
-        const auto& components = o.components();
         // Bodies first, so that their colliders measure themselves against where the body now is.
-        for (std::size_t i = 0; i < components.size(); ++i)
-            if (auto* body = dynamic_cast<Body*>(components[i].get()); body && body->state_) {
-                BodyState& b = *body->state_;
-                const bool nested = o.parent() != nullptr;
-                if (nested && !b.nested) ++nestedBodies_;
-                if (!nested && b.nested) --nestedBodies_;
-                b.nested = nested;
-                teleport(b);
-            }
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* collider = dynamic_cast<Collider*>(components[i].get());
-            if (!collider || !collider->state_) continue;
-            ColliderState& c = *collider->state_;
+        forEachBody(o, [&](BodyState& b) {
+            const bool nested = o.parent() != nullptr;
+            if (nested && !b.nested) ++nestedBodies_;
+            if (!nested && b.nested) --nestedBodies_;
+            b.nested = nested;
+            teleport(b);
+        });
+        forEachCollider(o, [&](ColliderState& c) {
             if (o.layer() != c.layer) {
                 unbuild(c);
                 c.layer = o.layer();
                 build(c);
                 markDirty(c);
-                continue;
+                return;
             }
             if (nearestBody(o) != c.body) {
                 reanchor(c);
-                continue;
+                return;
             }
             if (!c.body) {
                 const b2Transform pose = poseOf(o);
@@ -431,7 +457,7 @@ void World::moved(Object& object) {
                 refreshBounds(c);
             }
             markDirty(c);
-        }
+        });
     });
 }
 
@@ -620,8 +646,8 @@ void World::findContacts() {
     ending_.swap(retired_);
     retired_.clear();
     const auto before = [](const Pair& x, const Pair& y) {
-        if (x.low->order != y.low->order) return x.low->order < y.low->order;
-        if (x.high->order != y.high->order) return x.high->order < y.high->order;
+        if (x.lowOrder != y.lowOrder) return x.lowOrder < y.lowOrder;
+        if (x.highOrder != y.highOrder) return x.highOrder < y.highOrder;
         return x.trigger < y.trigger;
     };
 
@@ -651,7 +677,8 @@ void World::findContacts() {
                     if (!b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform()))
                         return true;
                     const bool lower = c->order < d->order;
-                    found_.push_back({lower ? c : d, lower ? d : c, trigger});
+                    found_.push_back({lower ? c : d, lower ? d : c, std::min(c->order, d->order),
+                                      std::max(c->order, d->order), trigger});
                     return true;
                 });
             }

@@ -114,6 +114,9 @@ private:
     struct Pair {
         ColliderState* low;
         ColliderState* high;
+        // The two colliders' creation orders, kept here so that sorting pairs reads no collider.
+        std::uint64_t lowOrder;
+        std::uint64_t highOrder;
         bool trigger;
         bool fresh = false;  // began in this step
     };
@@ -138,6 +141,10 @@ private:
     enum class Heard { entered, staying, left };
 
     bool meet(int a, int b) const;
+    template <class F>
+    static void forEachBody(const Object& object, F&& visit);
+    template <class F>
+    static void forEachCollider(const Object& object, F&& visit);
     b2DynamicTree& tree(int layer);
     BodyState* nearestBody(const Object& object) const;
     void build(ColliderState& c);
