@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/fields.h"
 #include "engine/math.h"
@@ -27,7 +28,8 @@ class Services;
 class Resources;
 namespace detail {
 struct Dispatch;
-}
+struct Steps;
+}  // namespace detail
 
 /// A behaviour on an object. The engine calls its steps; each frame runs, in order: physics steps,
 /// frame steps, delayed calls, timed sequences, animation, after-animation steps, removals and loads.
@@ -110,6 +112,7 @@ private:
     friend class Object;
     friend class Engine;
     friend struct detail::Dispatch;
+    friend struct detail::Steps;
 
     void scheduleCall(const MethodSlot& call, double delay, double interval);
 
@@ -119,7 +122,60 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    std::uint8_t steps_ = 7;  // which of the physics, frame and after-animation steps its class has: all
 };
+
+namespace detail {
+
+/// Which of the three repeated steps a class writes for itself, so that the frame loop passes over
+/// the components that lack one. A class made without its type known is taken to have all three.
+struct Steps {
+    enum : std::uint8_t { physics = 1, frame = 2, afterAnimation = 4, all = 7 };
+
+    template <class T>
+    static constexpr std::uint8_t of() {
+        return std::uint8_t((ownPhysicsStep<T>() ? physics : 0) | (ownFrame<T>() ? frame : 0) |
+                            (ownAfterAnimation<T>() ? afterAnimation : 0));
+    }
+    template <class T>
+    static void mark(T& component) {
+        static_cast<Component&>(component).steps_ = of<T>();
+    }
+    static bool has(const Component& component, std::uint8_t step) { return (component.steps_ & step) != 0; }
+
+private:
+    // A step that the class inherits from `Component` itself is the empty one. A step declared in the
+    // class or in a base between, or one that can't be named from here, counts as its own.
+    using Step = void (Component::*)();
+    template <class T>
+    static constexpr bool ownPhysicsStep() {
+        if constexpr (requires { &T::physicsStep; })
+            return !std::is_same_v<decltype(&T::physicsStep), Step>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownFrame() {
+        if constexpr (requires { &T::frame; })
+            return !std::is_same_v<decltype(&T::frame), Step>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownAfterAnimation() {
+        if constexpr (requires { &T::afterAnimation; })
+            return !std::is_same_v<decltype(&T::afterAnimation), Step>;
+        else
+            return true;
+    }
+};
+
+template <class T>
+void markSteps(T& component) {
+    Steps::mark(component);
+}
+
+}  // namespace detail
 
 template <class C>
 void Component::invoke(void (C::*method)(), double delay) {

@@ -109,7 +109,7 @@ private:
     void physicsSteps();
     void runStarts();
     template <class F>
-    void forEachStepping(F&& step);
+    void forEachStepping(std::vector<Component*> Store::*list, F&& step);
     void finishRemovals();
     std::vector<Component*> componentsOfType(bool (*matches)(Component*)) const;
 

@@ -159,7 +159,9 @@ T* Object::getInParents() const {
 
 template <class T>
 T& Object::add() {
-    return static_cast<T&>(add(std::make_unique<T>()));
+    auto component = std::make_unique<T>();
+    detail::markSteps(*component);
+    return static_cast<T&>(add(std::move(component)));
 }
 
 }  // namespace engine

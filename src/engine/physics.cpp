@@ -84,28 +84,26 @@ void forEachBelow(Object& object, F&& visit) {
 
 namespace detail {
 
-// The bodies and colliders of an object that are in the world, in component order. Most objects have
+// The bodies or colliders of an object that are in the world, in component order. Most objects have
 // none, and those that have them list them first, so counting them spares the type test of the rest.
-template <class F>
-void World::forEachBody(const Object& object, F&& visit) {
-    int left = object.bodiesInWorld_;
+template <class T, class F>
+void World::forEachInWorld(const Object& object, int count, F&& visit) {
     const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size() && left > 0; ++i)
-        if (auto* body = dynamic_cast<Body*>(components[i].get()); body && body->state_) {
-            --left;
-            visit(*body->state_);
+    for (std::size_t i = 0; i < components.size() && count > 0; ++i)
+        if (auto* found = dynamic_cast<T*>(components[i].get()); found && found->state_) {
+            --count;
+            visit(*found->state_);
         }
 }
 
 template <class F>
+void World::forEachBody(const Object& object, F&& visit) {
+    forEachInWorld<Body>(object, object.bodiesInWorld_, visit);
+}
+
+template <class F>
 void World::forEachCollider(const Object& object, F&& visit) {
-    int left = object.collidersInWorld_;
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size() && left > 0; ++i)
-        if (auto* collider = dynamic_cast<Collider*>(components[i].get()); collider && collider->state_) {
-            --left;
-            visit(*collider->state_);
-        }
+    forEachInWorld<Collider>(object, object.collidersInWorld_, visit);
 }
 
 }  // namespace detail

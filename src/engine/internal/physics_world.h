@@ -141,6 +141,8 @@ private:
     enum class Heard { entered, staying, left };
 
     bool meet(int a, int b) const;
+    template <class T, class F>
+    static void forEachInWorld(const Object& object, int count, F&& visit);
     template <class F>
     static void forEachBody(const Object& object, F&& visit);
     template <class F>
