@@ -122,20 +122,21 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    std::uint8_t steps_ = 7;  // which of the physics, frame and after-animation steps its class has: all
+    std::uint8_t steps_ = 15;  // which steps of its own its class has, and whether it hears contacts: all
 };
 
 namespace detail {
 
-/// Which of the three repeated steps a class writes for itself, so that the frame loop passes over
-/// the components that lack one. A class made without its type known is taken to have all three.
+/// Which of the three repeated steps a class writes for itself, and whether it hears contacts, so that
+/// the frame loop and the contacts pass over the components that lack them. A class made without its
+/// type known is taken to have them all.
 struct Steps {
-    enum : std::uint8_t { physics = 1, frame = 2, afterAnimation = 4, all = 7 };
+    enum : std::uint8_t { physics = 1, frame = 2, afterAnimation = 4, contacts = 8, all = 15 };
 
     template <class T>
     static constexpr std::uint8_t of() {
         return std::uint8_t((ownPhysicsStep<T>() ? physics : 0) | (ownFrame<T>() ? frame : 0) |
-                            (ownAfterAnimation<T>() ? afterAnimation : 0));
+                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsContacts<T>() ? contacts : 0));
     }
     template <class T>
     static void mark(T& component) {
@@ -167,6 +168,45 @@ private:
             return !std::is_same_v<decltype(&T::afterAnimation), Step>;
         else
             return true;
+    }
+    template <class T>
+    static constexpr bool hearsContacts() {
+        using Heard = void (Component::*)(Collider&);
+        using Felt = void (Component::*)(TriggerVolume&);
+        bool own = false;
+        if constexpr (requires { &T::triggerEntered; })
+            own |= !std::is_same_v<decltype(&T::triggerEntered), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::triggerStaying; })
+            own |= !std::is_same_v<decltype(&T::triggerStaying), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::triggerLeft; })
+            own |= !std::is_same_v<decltype(&T::triggerLeft), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touchStarted; })
+            own |= !std::is_same_v<decltype(&T::touchStarted), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touching; })
+            own |= !std::is_same_v<decltype(&T::touching), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touchEnded; })
+            own |= !std::is_same_v<decltype(&T::touchEnded), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::volumeEntered; })
+            own |= !std::is_same_v<decltype(&T::volumeEntered), Felt>;
+        else
+            own = true;
+        if constexpr (requires { &T::volumeStaying; })
+            own |= !std::is_same_v<decltype(&T::volumeStaying), Felt>;
+        else
+            own = true;
+        return own;
     }
 };
 

@@ -415,10 +415,12 @@ void World::teleport(BodyState& b) {
         refreshBounds(*c);
         markDirty(*c);
     }
+    b.teleportedIn = moves_;
 }
 
 void World::moved(Object& object) {
     if (writingBack_) return;
+    ++moves_;
     forEachBelow(object, [&](Object& o) {
         // Bodies first, so that their colliders measure themselves against where the body now is.
         forEachBody(o, [&](BodyState& b) {
@@ -451,7 +453,8 @@ void World::moved(Object& object) {
             if (!near(placement, c.placement) || scale != c.scale) {
                 unbuild(c);
                 build(c);
-            } else {
+            } else if (!c.body || c.body->teleportedIn != moves_) {
+                // A body moved here has already measured its colliders where they now stand.
                 refreshBounds(c);
             }
             markDirty(c);
@@ -739,7 +742,7 @@ void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObje
     const auto tellObject = [&](Object& object) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Dispatch::live(c)) continue;
+            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
             switch (heard) {
                 case Heard::entered:
                     trigger ? Dispatch::triggerEntered(c, other) : Dispatch::touchStarted(c, other);
@@ -979,7 +982,7 @@ void World::findVolumeContacts() {
     const auto tellObject = [](Object& object, TriggerVolume& other, bool entered) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Dispatch::live(c)) continue;
+            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
             entered ? Dispatch::volumeEntered(c, other) : Dispatch::volumeStaying(c, other);
         }
     };

@@ -34,6 +34,7 @@ struct BodyState {
     float angle = 0;
     bool nested = false;  // its object has a parent
     std::uint64_t wroteBack = 0;
+    std::uint64_t teleportedIn = 0;         // the last move of an object that put it where its object stands
     std::vector<ColliderState*> colliders;  // those that belong to it
 };
 
@@ -194,6 +195,7 @@ private:
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
     std::uint64_t steps_ = 0;
+    std::uint64_t moves_ = 0;  // objects moved by code, counted so that a body's move is known within one
     double solverSeconds_ = 0;
     std::uint64_t bodyCount_ = 0;
     double fastest_ = 0;  // the speed of the fastest moving body before this step
