@@ -619,6 +619,7 @@ std::vector<Object*> Engine::roots() const {
 }
 
 std::size_t Engine::objectCount() const { return store_->objects; }
+std::uint64_t Engine::objectsMade() const { return store_->nextObject - 1; }
 
 std::vector<Component*> Engine::componentsOfType(bool (*matches)(Component*)) const {
     std::vector<Component*> out;

@@ -70,6 +70,8 @@ public:
     template <class T>
     std::vector<T*> all() const;
     std::size_t objectCount() const;
+    /// How many objects have been made since the engine was, clones and loads included.
+    std::uint64_t objectsMade() const;
 
     // Facilities.
     const Settings& settings() const { return *settings_; }

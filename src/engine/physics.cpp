@@ -175,6 +175,8 @@ World::World(Engine& engine, const Settings& settings)
     : engine_(engine), settings_(settings), world_(toSolver(settings.gravity)) {
     world_.SetContactFilter(this);
     world_.SetContactListener(this);
+    // Room for what a busy scene holds at once, so that play does not grow it.
+    passing_.reserve(16);
 }
 
 World::~World() {
@@ -329,16 +331,32 @@ void World::build(ColliderState& c) {
     }
     c.placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
     for (const Collider::Piece& piece : c.pieces) {
-        auto part = std::make_unique<Part>();
+        // Parts of colliders built before are used again: a hero who turns round rebuilds his own.
+        std::unique_ptr<Part> part;
+        if (spareParts_.empty()) {
+            part = std::make_unique<Part>();
+        } else {
+            part = std::move(spareParts_.back());
+            spareParts_.pop_back();
+            part->round = false;
+            part->fixture = nullptr;
+            part->proxy = -1;
+        }
         part->owner = &c;
         const Vec2 centre = c.placement.apply(piece.centre);
         if (piece.shape == Collider::Piece::Shape::circle) {
-            if (!(piece.radius >= smallest)) continue;
+            if (!(piece.radius >= smallest)) {
+                spareParts_.push_back(std::move(part));
+                continue;
+            }
             part->round = true;
             part->circle.m_p = toSolver(centre);
             part->circle.m_radius = piece.radius;
         } else {
-            if (!(std::abs(piece.size.x) >= smallest && std::abs(piece.size.y) >= smallest)) continue;
+            if (!(std::abs(piece.size.x) >= smallest && std::abs(piece.size.y) >= smallest)) {
+                spareParts_.push_back(std::move(part));
+                continue;
+            }
             const Vec2 axis = c.placement.applyDirection({1, 0});
             part->polygon.SetAsBox(std::abs(piece.size.x) / 2, std::abs(piece.size.y) / 2, toSolver(centre),
                                    std::atan2(axis.y, axis.x));
@@ -361,6 +379,7 @@ void World::unbuild(ColliderState& c) {
     for (auto& part : c.parts) {
         if (part->fixture) c.anchor->DestroyFixture(part->fixture);
         if (part->proxy >= 0) tree(c.builtLayer).DestroyProxy(part->proxy);
+        spareParts_.push_back(std::move(part));
     }
     c.parts.clear();
     if (c.body) {

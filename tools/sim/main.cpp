@@ -299,10 +299,15 @@ int main(int argc, char** argv) {
     playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
 
     std::string benchKind;
-    int benchSize = 1000;
-    auto* benchCommand = app.add_subcommand("bench", "times a crowd of enemies around the hero");
-    benchCommand->add_option("kind", benchKind, "what to time: crowd")->required()->check(CLI::IsMember({"crowd"}));
-    benchCommand->add_option("n", benchSize, "how many enemies")->required()->check(CLI::PositiveNumber);
+    std::optional<int> benchSize;
+    std::string benchScene = "Level 1-4";
+    auto* benchCommand = app.add_subcommand("bench", "times the game: a crowd, every scene, reloads, the launch");
+    benchCommand->add_option("kind", benchKind, "what to time: crowd, scenes, reload or launch")
+        ->required()
+        ->check(CLI::IsMember({"crowd", "scenes", "reload", "launch"}));
+    benchCommand->add_option("n", benchSize, "crowd: how many enemies; scenes: frames timed in each; reload: how many")
+        ->check(CLI::PositiveNumber);
+    benchCommand->add_option("--scene", benchScene, "reload: the scene reloaded");
     benchCommand->add_option("--data", data, "a folder laid over data/");
 
     try {
@@ -314,6 +319,15 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("components")) return listComponents();
     if (app.got_subcommand("check")) return check(argv[0], data);
     if (app.got_subcommand("play")) return play(argv[0], data, playOptions);
-    if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
+    if (app.got_subcommand("bench")) {
+        if (benchKind == "scenes") return sim::benchScenes(argv[0], data, benchSize.value_or(600));
+        if (benchKind == "reload") return sim::benchReload(argv[0], data, benchScene, benchSize.value_or(1000));
+        if (benchKind == "launch") return sim::benchLaunch(argv[0], data);
+        if (!benchSize) {
+            fmt::print(stderr, "morvel-sim: bench crowd needs the number of enemies\n");
+            return 2;
+        }
+        return sim::benchCrowd(argv[0], data, *benchSize);
+    }
     return run(argv[0], data, options);
 }

@@ -191,6 +191,7 @@ private:
     std::vector<VolumePair> volumeNext_;
     std::vector<VolumeState*> sweep_;
     std::vector<Collider::Piece> scratchPieces_;
+    std::vector<std::unique_ptr<Part>> spareParts_;  // of colliders taken down, to build others from
     std::vector<std::unique_ptr<std::vector<Collider*>>> buffers_;
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
