@@ -151,7 +151,7 @@ transitions:
 // The same holds in a shipped level: its enemies, the hero and the level kit, with the hero running,
 // jumping and striking through it. Frames that clone, remove or start a sequence may allocate; no other.
 TEST(Allocation, AQuietFrameOfAShippedLevelAllocatesNothing) {
-    auto session = test::openGame({}, app::assetFolder());  // with the catalogue of sounds the game ships
+    auto session = test::openGame({}, MORVEL_ASSETS);  // with the catalogue of sounds the game ships
     Engine& engine = session->engine();
     ASSERT_TRUE(engine.scenes().start("Level 3-1"));
     ASSERT_FALSE(engine.findAllWithTag("Enemy").empty());

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fmt/core.h>
 #include <fstream>
 #include <map>
@@ -224,6 +225,42 @@ struct PlayOptions {
     std::string controls = "keys";
     std::uint64_t seed = 1;
     bool verbose = false;
+    bool hash = false;
+};
+
+/// A digest of the running game: every object's name, switch and transform, the clock and the store.
+/// Two runs that end with the same digest at every second went the same way.
+class StateHash {
+public:
+    void add(engine::Engine& engine) {
+        addBits(engine.clock().now());
+        for (const engine::Object* root : engine.roots()) addTree(*root);
+        addText(engine.prefs().serialise());
+    }
+    std::string text() const { return fmt::format("{:016x}", value_); }
+
+private:
+    void addTree(const engine::Object& o) {
+        addText(o.name());
+        addBits(o.active());
+        const engine::Vec3 p = o.localPosition();
+        const engine::Vec3 scale = o.localScale();
+        for (const float f : {p.x, p.y, p.z, o.localAngle(), scale.x, scale.y}) addBits(f);
+        for (const engine::Object* child : o.children()) addTree(*child);
+    }
+    template <class T>
+    void addBits(T value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) mix(b);
+    }
+    void addText(std::string_view text) {
+        for (char c : text) mix(static_cast<unsigned char>(c));
+        mix(0);
+    }
+    void mix(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3ull; }  // FNV-1a
+
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
 /// Plays each scene's stored route from an empty store, a JSON line each; 1 if one is not finished.
@@ -241,6 +278,7 @@ int play(const char* program, const std::string& data, const PlayOptions& option
     }
     const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
     int failures = 0;
+    StateHash whole;
     for (const std::string& scene : scenes) {
         std::string problem;
         const auto route = app::readRoute(folders, scene, problem);
@@ -252,17 +290,26 @@ int play(const char* program, const std::string& data, const PlayOptions& option
             continue;
         }
         app::RoutePlayer player(session->engine(), controls);
-        if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+        StateHash hash;
+        player.progress = [&](const std::string& where) {
+            if (options.verbose) fmt::print(stderr, "{}\n", where);
+            if (options.hash) hash.add(session->engine());
+        };
         const app::RouteResult result = player.play(*route);
+        if (options.hash) hash.add(session->engine());
+        const std::string hashed = options.hash ? fmt::format(", \"hash\": \"{}\"", hash.text()) : std::string();
+        if (options.hash) whole.add(session->engine());
         if (result.finished)
-            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}}}\n",
-                       engine::jsonString(scene), engine::jsonString(result.next), result.deaths, result.seconds);
+            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
+                       engine::jsonString(scene), engine::jsonString(result.next), result.deaths, result.seconds,
+                       hashed);
         else
             fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene),
                        engine::jsonString(result.where));
         failures += result.finished ? 0 : 1;
         std::fflush(stdout);
     }
+    if (options.hash) fmt::print("{{\"hash\": \"{}\"}}\n", whole.text());
     return failures == 0 ? 0 : 1;
 }
 
@@ -297,6 +344,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"keys", "screen"}));
     playCommand->add_option("--seed", playOptions.seed, "the random seed");
     playCommand->add_flag("--verbose", playOptions.verbose, "says where each run stands, once a second");
+    playCommand->add_flag("--hash", playOptions.hash, "adds a digest of the game's state, taken once a second");
 
     std::string benchKind;
     std::optional<int> benchSize;
