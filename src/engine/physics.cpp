@@ -655,6 +655,29 @@ void World::writeBack() {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
+namespace {
+
+/// Contacts are found mostly in the order of their colliders already: a few out of place are moved
+/// in, and only a list far out of order is sorted whole.
+template <class T, class Before>
+void sortNearlySorted(std::vector<T>& items, Before before) {
+    std::size_t outOfPlace = 0;
+    for (std::size_t i = 1; i < items.size() && outOfPlace <= 32; ++i) outOfPlace += before(items[i], items[i - 1]);
+    if (outOfPlace > 32) {
+        std::sort(items.begin(), items.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!before(items[i], items[i - 1])) continue;
+        T item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
+}  // namespace
+
 bool World::passing(const ColliderState* a, const ColliderState* b) const {
     for (const Passing& p : passing_)
         if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return true;
@@ -679,14 +702,20 @@ void World::findContacts() {
     // Look again around every collider that moved or changed.
     found_.clear();
     const int layers = int(std::min<std::size_t>(settings_.layers.size(), trees_.size()));
+    // Which layers each layer meets, asked of the settings once a step rather than once a collider.
+    std::array<std::uint32_t, 32> meets{};
+    for (int a = 0; a < layers; ++a)
+        for (int b = 0; b < layers; ++b)
+            if (meet(a, b)) meets[std::size_t(a)] |= 1u << b;
     for (ColliderState* c : dirty_) {
         if (c->retired) continue;
         const b2Transform& xfc = c->anchor->GetTransform();
+        const std::uint32_t meetsLayer = c->layer >= 0 && c->layer < layers ? meets[std::size_t(c->layer)] : 0;
         for (const auto& part : c->parts) {
             b2AABB box;
             part->shape().ComputeAABB(&box, xfc, 0);
             for (int layer = 0; layer < layers; ++layer) {
-                if (!trees_[std::size_t(layer)] || !meet(c->layer, layer)) continue;
+                if (!trees_[std::size_t(layer)] || !((meetsLayer >> layer) & 1u)) continue;
                 query(*trees_[std::size_t(layer)], box, [&](Part* other) {
                     ColliderState* d = other->owner;
                     if (d == c || (d->dirty && d->order < c->order)) return true;
@@ -706,7 +735,7 @@ void World::findContacts() {
     }
     for (ColliderState* c : dirty_) c->dirty = false;
     dirty_.clear();
-    std::sort(found_.begin(), found_.end(), before);
+    sortNearlySorted(found_, before);
     found_.erase(std::unique(found_.begin(), found_.end(),
                              [](const Pair& x, const Pair& y) {
                                  return x.low == y.low && x.high == y.high && x.trigger == y.trigger;
