@@ -14,6 +14,7 @@ namespace engine {
 
 class Engine;
 class Object;
+class Body;
 class Collider;
 class TriggerVolume;
 class Physics;
@@ -127,16 +128,28 @@ private:
 
 namespace detail {
 
-/// Which of the three repeated steps a class writes for itself, and whether it hears contacts, so that
-/// the frame loop and the contacts pass over the components that lack them. A class made without its
-/// type known is taken to have them all.
+/// Which of the three repeated steps a class writes for itself, whether it hears contacts, and whether it
+/// is a body or a collider, so that the frame loop, the contacts and the physics pass over the components
+/// that lack them without asking their type. A class made without its type known is taken to have every
+/// step and to hear contacts, and what it is stays unknown.
 struct Steps {
-    enum : std::uint8_t { physics = 1, frame = 2, afterAnimation = 4, contacts = 8, all = 15 };
+    enum : std::uint8_t {
+        physics = 1,
+        frame = 2,
+        afterAnimation = 4,
+        contacts = 8,
+        all = 15,
+        body = 16,
+        collider = 32,
+        known = 64,  // the class was known when the component was made: `body` and `collider` hold
+    };
 
     template <class T>
     static constexpr std::uint8_t of() {
         return std::uint8_t((ownPhysicsStep<T>() ? physics : 0) | (ownFrame<T>() ? frame : 0) |
-                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsContacts<T>() ? contacts : 0));
+                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsContacts<T>() ? contacts : 0) |
+                            (std::is_base_of_v<Body, T> ? body : 0) | (std::is_base_of_v<Collider, T> ? collider : 0) |
+                            known);
     }
     template <class T>
     static void mark(T& component) {

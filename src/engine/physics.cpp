@@ -86,11 +86,19 @@ namespace detail {
 
 // The bodies or colliders of an object that are in the world, in component order. Most objects have
 // none, and those that have them list them first, so counting them spares the type test of the rest.
+template <class T>
+T* World::as(Component* component) {
+    constexpr std::uint8_t kind = std::is_same_v<T, Body> ? Steps::body : Steps::collider;
+    if (Steps::has(*component, Steps::known))
+        return Steps::has(*component, kind) ? static_cast<T*>(component) : nullptr;
+    return dynamic_cast<T*>(component);
+}
+
 template <class T, class F>
 void World::forEachInWorld(const Object& object, int count, F&& visit) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size() && count > 0; ++i)
-        if (auto* found = dynamic_cast<T*>(components[i].get()); found && found->state_) {
+        if (auto* found = as<T>(components[i].get()); found && found->state_) {
             --count;
             visit(*found->state_);
         }
@@ -211,7 +219,7 @@ BodyState* World::nearestBody(const Object& object) const {
     for (const Object* o = &object; o; o = o->parent()) {
         if (o->bodiesInWorld_ == 0) continue;
         for (const auto& c : o->components())
-            if (auto* b = dynamic_cast<Body*>(c.get()); b && b->state_) return b->state_;
+            if (auto* b = as<Body>(c.get()); b && b->state_) return b->state_;
     }
     return nullptr;
 }

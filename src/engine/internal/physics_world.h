@@ -142,6 +142,9 @@ private:
     enum class Heard { entered, staying, left };
 
     bool meet(int a, int b) const;
+    /// The component as a body or a collider, or none.
+    template <class T>
+    static T* as(Component* component);
     template <class T, class F>
     static void forEachInWorld(const Object& object, int count, F&& visit);
     template <class F>
