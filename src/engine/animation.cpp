@@ -104,6 +104,10 @@ struct Controller {
     std::vector<Parameter> parameters;
     std::vector<State> states;
     std::vector<Transition> transitions;
+    // The transitions that each step looks at, in the order written: those from any state, and
+    // those from each state.
+    std::vector<const Transition*> fromAny;
+    std::vector<std::vector<const Transition*>> fromState;
     int start = 0;
     bool readable = true;
     std::vector<AnimationProblem> problems;  // found while reading
@@ -199,6 +203,13 @@ public:
             }
         }
         readTransitions(root["transitions"]);
+        c_.fromState.assign(c_.states.size(), {});
+        for (const detail::Transition& t : c_.transitions) {
+            if (t.from < 0)
+                c_.fromAny.push_back(&t);
+            else if (std::size_t(t.from) < c_.states.size())
+                c_.fromState[std::size_t(t.from)].push_back(&t);
+        }
     }
 
 private:
@@ -839,12 +850,12 @@ void SpriteAnimation::step(double seconds) {
                 // Transitions from any state come first, then those of the state playing; one a frame.
                 const detail::Transition* taken = nullptr;
                 for (int pass = 0; pass < 2 && !taken; ++pass)
-                    for (const detail::Transition& t : controller_->transitions) {
-                        if (t.from != (pass == 0 ? -1 : state_)) continue;
-                        if (t.from < 0 && t.to == state_) continue;
-                        if (t.hasExitTime && normalizedTime() + detail::timeTolerance < t.exitTime) continue;
-                        if (!std::all_of(t.conditions.begin(), t.conditions.end(), holds)) continue;
-                        taken = &t;
+                    for (const detail::Transition* t :
+                         pass == 0 ? controller_->fromAny : controller_->fromState[std::size_t(state_)]) {
+                        if (t->from < 0 && t->to == state_) continue;
+                        if (t->hasExitTime && normalizedTime() + detail::timeTolerance < t->exitTime) continue;
+                        if (!std::all_of(t->conditions.begin(), t->conditions.end(), holds)) continue;
+                        taken = t;
                         break;
                     }
                 if (taken) {
@@ -923,8 +934,9 @@ void SpriteAnimation::apply() {
     if (!s.sprites.empty()) {
         std::size_t i = 0;
         while (i + 1 < s.sprites.size() && s.sprites[i + 1].time <= t + detail::timeTolerance) ++i;
-        if (Sprite* sprite = object().get<Sprite>(); sprite && sprite->sprite != s.sprites[i].sprite)
-            sprite->sprite = s.sprites[i].sprite;
+        // Components stay on their object for its life, so the first sprite found stays the first.
+        if (!sprite_) sprite_ = object().get<Sprite>();
+        if (sprite_ && sprite_->sprite != s.sprites[i].sprite) sprite_->sprite = s.sprites[i].sprite;
     }
     for (std::size_t i = 0; i < s.tracks.size() && i < targets_->tracks.size(); ++i) {
         const detail::FieldTrack& track = s.tracks[i];

@@ -12,6 +12,7 @@ namespace engine {
 
 class Engine;
 class Registry;
+class Sprite;
 
 namespace detail {
 struct Controller;
@@ -78,6 +79,7 @@ private:
     int pending_ = -1;  // a state asked for by `play`
     double time_ = 0;   // seconds of clip time in the state
     std::unique_ptr<Targets> targets_;
+    Sprite* sprite_ = nullptr;  // the sprite it shows, once found on its object
     bool listed_ = false;
 };
 

@@ -16,11 +16,15 @@ namespace {
 constexpr std::size_t oneShotsPerSource = 32;
 }  // namespace
 
-std::string_view SoundClip::name() const {
-    const std::string_view p = path;
-    const auto slash = p.rfind('/');
-    return slash == std::string_view::npos ? p : p.substr(slash + 1);
+namespace {
+/// The last segment of a clip's path: "Jump".
+std::string_view nameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
+}  // namespace
+
+std::string_view SoundClip::name() const { return nameOf(path); }
 
 // ---------------------------------------------------------------------------------------------
 // SoundSource
@@ -43,10 +47,9 @@ void SoundSource::expose(Fields& f) {
 void SoundSource::play() {
     if (!activeAndEnabled()) return;
     Audio& audio = engine().audio();
-    const SoundClip found = audio.clip(clip);
-    if (!found) return;
+    if (clip.empty() || !resources().hasSound(clip)) return;
     audio.stopMain(*this);
-    audio.start(*this, found.path, false, 1);
+    audio.start(*this, clip, false, 1);
 }
 
 void SoundSource::stop() {
@@ -59,7 +62,8 @@ void SoundSource::playOneShot(const SoundClip& c, float volumeScale) {
 }
 
 void SoundSource::playOneShot(std::string_view path, float volumeScale) {
-    playOneShot(engine().audio().clip(path), volumeScale);
+    if (path.empty() || !resources().hasSound(path) || !activeAndEnabled()) return;
+    engine().audio().start(*this, path, true, volumeScale);
 }
 
 bool SoundSource::playing() const { return voiced_ && engine().audio().mainOf(*this) != nullptr; }
@@ -80,7 +84,10 @@ void SoundSource::switchedOff() {
 // ---------------------------------------------------------------------------------------------
 // Audio
 
-Audio::Audio(Engine& engine) : engine_(engine) {}
+Audio::Audio(Engine& engine) : engine_(engine) {
+    // Room for the voices of a busy scene from the start, so that a sound started in play does not grow it.
+    voices_.reserve(64);
+}
 
 SoundClip Audio::clip(std::string_view path) const {
     if (path.empty() || !engine_.resources().hasSound(path)) return {};
@@ -143,15 +150,24 @@ void Audio::start(SoundSource& source, std::string_view clip, bool oneShot, floa
     Voice v;
     v.id = nextVoice_++;
     v.source = &source;
-    v.clip = std::string(clip);
+    v.clip = keep(clip);
     v.oneShot = oneShot;
     v.startedAt = now_;
     v.volumeScale = volumeScale;
     voices_.push_back(std::move(v));
     source.voiced_ = true;
-    engine_.trace("sound", SoundClip{std::string(clip)}.name());
+    engine_.trace("sound", nameOf(clip));
     // A sound asked for by name that the catalogue has no clip for would pass in silence.
     if (engine_.tracer && !clip.empty() && !engine_.resources().hasSound(clip)) engine_.trace("missing-clip", clip);
+}
+
+std::string_view Audio::keep(std::string_view clip) {
+    // The catalogue's clips are kept at the first, so that no sound heard later in a run allocates.
+    if (clipPaths_.empty())
+        for (const std::string& path : engine_.resources().sounds()) clipPaths_.emplace(path);
+    auto it = clipPaths_.find(clip);
+    if (it == clipPaths_.end()) it = clipPaths_.emplace(clip).first;
+    return *it;
 }
 
 const Audio::Voice* Audio::mainOf(const SoundSource& source) const {

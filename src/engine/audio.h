@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     struct Voice {
         std::uint64_t id = 0;
         const SoundSource* source = nullptr;
-        std::string clip;
+        std::string_view clip;  // its resource path, held by the audio for the life of the engine
         bool oneShot = false;
         double startedAt = 0;  // on the clock of sound
         double position = 0;   // seconds into the clip
@@ -115,9 +116,12 @@ private:
     void stopMain(const SoundSource& source);
     void stopAll(SoundSource& source);
     const Voice* mainOf(const SoundSource& source) const;
+    std::string_view keep(std::string_view clip);
 
     Engine& engine_;
     std::vector<Voice> voices_;
+    // Every clip path a voice has named, each kept once, so that starting a voice allocates nothing.
+    std::set<std::string, std::less<>> clipPaths_;
     std::map<std::string, double, std::less<>> lengths_;
     std::map<std::string, float, std::less<>> mixers_;  // "Volume" in decibels
     std::uint64_t nextVoice_ = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/fields.h"
 #include "engine/math.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 class Engine;
 class Object;
+class Body;
 class Collider;
 class TriggerVolume;
 class Physics;
@@ -27,7 +29,8 @@ class Services;
 class Resources;
 namespace detail {
 struct Dispatch;
-}
+struct Steps;
+}  // namespace detail
 
 /// A behaviour on an object. The engine calls its steps; each frame runs, in order: physics steps,
 /// frame steps, delayed calls, timed sequences, animation, after-animation steps, removals and loads.
@@ -110,6 +113,7 @@ private:
     friend class Object;
     friend class Engine;
     friend struct detail::Dispatch;
+    friend struct detail::Steps;
 
     void scheduleCall(const MethodSlot& call, double delay, double interval);
     /// Runs the creation step, once.
@@ -121,7 +125,112 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    std::uint8_t steps_ = 15;  // which steps of its own its class has, and whether it hears contacts: all
 };
+
+namespace detail {
+
+/// Which of the three repeated steps a class writes for itself, whether it hears contacts, and whether it
+/// is a body or a collider, so that the frame loop, the contacts and the physics pass over the components
+/// that lack them without asking their type. A class made without its type known is taken to have every
+/// step and to hear contacts, and what it is stays unknown.
+struct Steps {
+    enum : std::uint8_t {
+        physics = 1,
+        frame = 2,
+        afterAnimation = 4,
+        contacts = 8,
+        all = 15,
+        body = 16,
+        collider = 32,
+        known = 64,  // the class was known when the component was made: `body` and `collider` hold
+    };
+
+    template <class T>
+    static constexpr std::uint8_t of() {
+        return std::uint8_t((ownPhysicsStep<T>() ? physics : 0) | (ownFrame<T>() ? frame : 0) |
+                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsContacts<T>() ? contacts : 0) |
+                            (std::is_base_of_v<Body, T> ? body : 0) | (std::is_base_of_v<Collider, T> ? collider : 0) |
+                            known);
+    }
+    template <class T>
+    static void mark(T& component) {
+        static_cast<Component&>(component).steps_ = of<T>();
+    }
+    static bool has(const Component& component, std::uint8_t step) { return (component.steps_ & step) != 0; }
+
+private:
+    // A step that the class inherits from `Component` itself is the empty one. A step declared in the
+    // class or in a base between, or one that can't be named from here, counts as its own.
+    using Step = void (Component::*)();
+    template <class T>
+    static constexpr bool ownPhysicsStep() {
+        if constexpr (requires { &T::physicsStep; })
+            return !std::is_same_v<decltype(&T::physicsStep), Step>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownFrame() {
+        if constexpr (requires { &T::frame; })
+            return !std::is_same_v<decltype(&T::frame), Step>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool ownAfterAnimation() {
+        if constexpr (requires { &T::afterAnimation; })
+            return !std::is_same_v<decltype(&T::afterAnimation), Step>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool hearsContacts() {
+        using Heard = void (Component::*)(Collider&);
+        using Felt = void (Component::*)(TriggerVolume&);
+        bool own = false;
+        if constexpr (requires { &T::triggerEntered; })
+            own |= !std::is_same_v<decltype(&T::triggerEntered), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::triggerStaying; })
+            own |= !std::is_same_v<decltype(&T::triggerStaying), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::triggerLeft; })
+            own |= !std::is_same_v<decltype(&T::triggerLeft), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touchStarted; })
+            own |= !std::is_same_v<decltype(&T::touchStarted), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touching; })
+            own |= !std::is_same_v<decltype(&T::touching), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touchEnded; })
+            own |= !std::is_same_v<decltype(&T::touchEnded), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::volumeEntered; })
+            own |= !std::is_same_v<decltype(&T::volumeEntered), Felt>;
+        else
+            own = true;
+        if constexpr (requires { &T::volumeStaying; })
+            own |= !std::is_same_v<decltype(&T::volumeStaying), Felt>;
+        else
+            own = true;
+        return own;
+    }
+};
+
+template <class T>
+void markSteps(T& component) {
+    Steps::mark(component);
+}
+
+}  // namespace detail
 
 template <class C>
 void Component::invoke(void (C::*method)(), double delay) {

@@ -29,6 +29,14 @@ struct Engine::Store {
     std::vector<Object*> keptRoots;
     std::vector<Object*> templates;    // roots of the scene's templates
     std::vector<Component*> stepping;  // every component of an object in the world, in creation order
+    // Those of them whose class has a physics step, a frame step, an after-animation step of its own.
+    std::vector<Component*> physicsStepping, frameStepping, afterStepping;
+    void join(Component* c) {
+        stepping.push_back(c);
+        if (detail::Steps::has(*c, detail::Steps::physics)) physicsStepping.push_back(c);
+        if (detail::Steps::has(*c, detail::Steps::frame)) frameStepping.push_back(c);
+        if (detail::Steps::has(*c, detail::Steps::afterAnimation)) afterStepping.push_back(c);
+    }
     std::vector<Component*> startQueue;
     std::vector<Object*> removals;
     struct TimedRemoval {
@@ -309,7 +317,7 @@ Component& Object::add(std::unique_ptr<Component> component) {
     c->id_ = engine_->store_->nextComponent++;
     components_.push_back(std::move(component));
     if (inWorld_) {
-        engine_->store_->stepping.push_back(c);
+        engine_->store_->join(c);
         if (active_) {
             c->create();
             if (active_ && c->enabled_) {
@@ -540,7 +548,7 @@ Object& Engine::clone(const Object& original, Vec3 position, float angle, Object
     for (Object* o : made) {
         o->inWorld_ = true;
         store_->byTag[o->tag_].push_back(o);
-        for (const auto& c : o->components_) store_->stepping.push_back(c.get());
+        for (const auto& c : o->components_) store_->join(c.get());
     }
     root.refreshActive(parent ? parent->active_ : true);
     if (root.active_) physics_->moved(root);
@@ -612,6 +620,7 @@ std::vector<Object*> Engine::roots() const {
 }
 
 std::size_t Engine::objectCount() const { return store_->objects; }
+std::uint64_t Engine::objectsMade() const { return store_->nextObject - 1; }
 
 std::vector<Component*> Engine::componentsOfType(bool (*matches)(Component*)) const {
     std::vector<Component*> out;
@@ -632,12 +641,13 @@ void Engine::runStarts() {
 }
 
 template <class F>
-void Engine::forEachStepping(F&& step) {
+void Engine::forEachStepping(std::vector<Component*> Store::*list, F&& step) {
     runStarts();
     // Components added during the pass wait for the next one: they have not started.
-    const std::size_t n = store_->stepping.size();
+    const std::vector<Component*>& stepping = (*store_).*list;
+    const std::size_t n = stepping.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = store_->stepping[i];
+        Component* c = stepping[i];
         if (detail::Dispatch::live(*c)) step(*c);
     }
 }
@@ -647,7 +657,7 @@ void Engine::physicsSteps() {
     while (clock_.timeScale_ > 0 && clock_.owed_ + detail::timeTolerance >= step) {
         clock_.owed_ -= step;
         clock_.inPhysicsStep_ = true;
-        forEachStepping([](Component& c) { c.physicsStep(); });
+        forEachStepping(&Store::physicsStepping, [](Component& c) { c.physicsStep(); });
         runStarts();
         physics_->step(step);
         clock_.inPhysicsStep_ = false;
@@ -676,7 +686,7 @@ void Engine::advance(double realSeconds) {
     physicsSteps();
 
     // 3. Frame steps.
-    forEachStepping([](Component& c) { c.frame(); });
+    forEachStepping(&Store::frameStepping, [](Component& c) { c.frame(); });
 
     // 4. Delayed calls that are due; 5. sequences whose wait has run out.
     calls_->runDue();
@@ -684,7 +694,7 @@ void Engine::advance(double realSeconds) {
 
     // 6. Animation, then the after-animation steps.
     animations_->advance(float(clock_.frameTime_));
-    forEachStepping([](Component& c) { c.afterAnimation(); });
+    forEachStepping(&Store::afterStepping, [](Component& c) { c.afterAnimation(); });
 
     // 7. Removals, then a requested scene load.
     for (std::size_t i = 0; i < store_->timedRemovals.size();) {
@@ -734,7 +744,8 @@ void Engine::finishRemovals() {
             root->parent_ = nullptr;
             root->localPosition_ = at;
         }
-        std::erase_if(store_->stepping, [](Component* c) { return c->object_->removing_; });
+        for (auto* list : {&store_->stepping, &store_->physicsStepping, &store_->frameStepping, &store_->afterStepping})
+            std::erase_if(*list, [](Component* c) { return c->object_->removing_; });
         std::erase_if(store_->startQueue, [](Component* c) { return c->object_->removing_; });
         for (const Object* o : all) {
             auto* m = const_cast<Object*>(o);
@@ -774,7 +785,7 @@ void Engine::activateLoaded(const std::vector<Object*>& roots) {
         auto* m = const_cast<Object*>(o);
         m->inWorld_ = true;
         store_->byTag[m->tag_].push_back(m);
-        for (const auto& c : m->components_) store_->stepping.push_back(c.get());
+        for (const auto& c : m->components_) store_->join(c.get());
     }
     for (Object* r : roots) {
         if (!r->parent_) std::erase(store_->templates, r), store_->sceneRoots.push_back(r);

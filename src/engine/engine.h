@@ -70,6 +70,8 @@ public:
     template <class T>
     std::vector<T*> all() const;
     std::size_t objectCount() const;
+    /// How many objects have been made since the engine was, clones and loads included.
+    std::uint64_t objectsMade() const;
 
     // Facilities.
     const Settings& settings() const { return *settings_; }
@@ -112,7 +114,7 @@ private:
     void physicsSteps();
     void runStarts();
     template <class F>
-    void forEachStepping(F&& step);
+    void forEachStepping(std::vector<Component*> Store::*list, F&& step);
     void finishRemovals();
     std::vector<Component*> componentsOfType(bool (*matches)(Component*)) const;
 

@@ -182,7 +182,8 @@ Interface::~Interface() { engine_.input().routeFingers = nullptr; }
 
 void Interface::joined(ScreenElement& element) {
     if (std::find(elements_.begin(), elements_.end(), &element) != elements_.end()) return;
-    if (element.source_.empty()) element.source_ = "screen-control:" + std::to_string(nextSource_++);
+    // Short enough to be held without allocating: an element may first come on in the middle of play.
+    if (element.source_.empty()) element.source_ = "screen:" + std::to_string(nextSource_++);
     elements_.push_back(&element);
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 class Engine;
 namespace detail {
 class Calls;
-}
+class World;
+}  // namespace detail
 
 /// A thing in a scene: a name, a tag, a layer, a place in the hierarchy, a transform and components.
 class Object {
@@ -102,6 +103,7 @@ public:
 private:
     friend class Engine;
     friend class detail::Calls;
+    friend class detail::World;
     friend void detail::retain(Object*);
     friend void detail::release(Object*);
     explicit Object(Engine& engine, std::uint64_t id);
@@ -127,6 +129,10 @@ private:
     float localAngle_ = 0;
     Vec3 localScale_{1, 1, 1};
     float localYaw_ = 0;
+    // How many of its bodies and colliders are in the physics world, so that moving an object
+    // without any looks at none of its components.
+    std::uint16_t bodiesInWorld_ = 0;
+    std::uint16_t collidersInWorld_ = 0;
 };
 
 template <class T>
@@ -153,7 +159,9 @@ T* Object::getInParents() const {
 
 template <class T>
 T& Object::add() {
-    return static_cast<T&>(add(std::make_unique<T>()));
+    auto component = std::make_unique<T>();
+    detail::markSteps(*component);
+    return static_cast<T&>(add(std::move(component)));
 }
 
 }  // namespace engine

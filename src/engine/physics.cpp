@@ -83,6 +83,44 @@ void forEachBelow(Object& object, F&& visit) {
     for (std::size_t i = 0; i < object.children().size(); ++i) forEachBelow(*object.children()[i], visit);
 }
 
+}  // namespace
+
+namespace detail {
+
+// The bodies or colliders of an object that are in the world, in component order. Most objects have
+// none, and those that have them list them first, so counting them spares the type test of the rest.
+template <class T>
+T* World::as(Component* component) {
+    constexpr std::uint8_t kind = std::is_same_v<T, Body> ? Steps::body : Steps::collider;
+    if (Steps::has(*component, Steps::known))
+        return Steps::has(*component, kind) ? static_cast<T*>(component) : nullptr;
+    return dynamic_cast<T*>(component);
+}
+
+template <class T, class F>
+void World::forEachInWorld(const Object& object, int count, F&& visit) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size() && count > 0; ++i)
+        if (auto* found = as<T>(components[i].get()); found && found->state_) {
+            --count;
+            visit(*found->state_);
+        }
+}
+
+template <class F>
+void World::forEachBody(const Object& object, F&& visit) {
+    forEachInWorld<Body>(object, object.bodiesInWorld_, visit);
+}
+
+template <class F>
+void World::forEachCollider(const Object& object, F&& visit) {
+    forEachInWorld<Collider>(object, object.collidersInWorld_, visit);
+}
+
+}  // namespace detail
+
+namespace {
+
 /// Calls `f` for each proxy of a tree that the box meets.
 template <class F>
 struct TreeQuery {
@@ -148,6 +186,8 @@ World::World(Engine& engine, const Settings& settings)
     : engine_(engine), settings_(settings), world_(toSolver(settings.gravity)) {
     world_.SetContactFilter(this);
     world_.SetContactListener(this);
+    // Room for what a busy scene holds at once, so that play does not grow it.
+    passing_.reserve(16);
 }
 
 World::~World() {
@@ -179,9 +219,11 @@ b2DynamicTree& World::tree(int layer) {
 }
 
 BodyState* World::nearestBody(const Object& object) const {
-    for (const Object* o = &object; o; o = o->parent())
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->bodiesInWorld_ == 0) continue;
         for (const auto& c : o->components())
-            if (auto* b = dynamic_cast<Body*>(c.get()); b && b->state_) return b->state_;
+            if (auto* b = as<Body>(c.get()); b && b->state_) return b->state_;
+    }
     return nullptr;
 }
 
@@ -212,6 +254,7 @@ void World::attach(Body& body) {
     b->nested = object.parent() != nullptr;
     if (b->nested) ++nestedBodies_;
     body.state_ = b;
+    ++object.bodiesInWorld_;
     bodies_.push_back(b);
     reanchorBelow(object);
     b->massStale = true;
@@ -221,6 +264,7 @@ void World::detach(Body& body) {
     BodyState* b = body.state_;
     if (!b) return;
     body.state_ = nullptr;
+    --body.object().bodiesInWorld_;
     std::erase(bodies_, b);
     if (b->nested) --nestedBodies_;
     const std::vector<ColliderState*> carried = b->colliders;
@@ -236,6 +280,7 @@ void World::attach(Collider& collider) {
     c->layer = object.layer();
     c->trigger = collider.trigger;
     collider.state_ = c;
+    ++object.collidersInWorld_;
     c->index = colliders_.size();
     colliders_.push_back(c);
     c->body = nearestBody(object);
@@ -248,6 +293,7 @@ void World::detach(Collider& collider) {
     ColliderState* c = collider.state_;
     if (!c) return;
     collider.state_ = nullptr;
+    --collider.object().collidersInWorld_;
     unbuild(*c);
     ColliderState* last = colliders_.back();
     colliders_[c->index] = last;
@@ -268,14 +314,12 @@ void World::platformsChanged(Object& object) {
             platform = p;
             break;
         }
-    for (const auto& component : object.components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->state_) {
-            ColliderState& c = *collider->state_;
-            c.oneWay = platform;
-            c.oneWayAngle = platform ? platform->offsetAngle : 0;
-            if (c.anchor)
-                for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-        }
+    forEachCollider(object, [&](ColliderState& c) {
+        c.oneWay = platform;
+        c.oneWayAngle = platform ? platform->offsetAngle : 0;
+        if (c.anchor)
+            for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    });
 }
 
 void World::build(ColliderState& c) {
@@ -298,16 +342,32 @@ void World::build(ColliderState& c) {
     }
     c.placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
     for (const Collider::Piece& piece : c.pieces) {
-        auto part = std::make_unique<Part>();
+        // Parts of colliders built before are used again: a hero who turns round rebuilds his own.
+        std::unique_ptr<Part> part;
+        if (spareParts_.empty()) {
+            part = std::make_unique<Part>();
+        } else {
+            part = std::move(spareParts_.back());
+            spareParts_.pop_back();
+            part->round = false;
+            part->fixture = nullptr;
+            part->proxy = -1;
+        }
         part->owner = &c;
         const Vec2 centre = c.placement.apply(piece.centre);
         if (piece.shape == Collider::Piece::Shape::circle) {
-            if (!(piece.radius >= smallest)) continue;
+            if (!(piece.radius >= smallest)) {
+                spareParts_.push_back(std::move(part));
+                continue;
+            }
             part->round = true;
             part->circle.m_p = toSolver(centre);
             part->circle.m_radius = piece.radius;
         } else {
-            if (!(std::abs(piece.size.x) >= smallest && std::abs(piece.size.y) >= smallest)) continue;
+            if (!(std::abs(piece.size.x) >= smallest && std::abs(piece.size.y) >= smallest)) {
+                spareParts_.push_back(std::move(part));
+                continue;
+            }
             const Vec2 axis = c.placement.applyDirection({1, 0});
             part->polygon.SetAsBox(std::abs(piece.size.x) / 2, std::abs(piece.size.y) / 2, toSolver(centre),
                                    std::atan2(axis.y, axis.x));
@@ -330,6 +390,7 @@ void World::unbuild(ColliderState& c) {
     for (auto& part : c.parts) {
         if (part->fixture) c.anchor->DestroyFixture(part->fixture);
         if (part->proxy >= 0) tree(c.builtLayer).DestroyProxy(part->proxy);
+        spareParts_.push_back(std::move(part));
     }
     c.parts.clear();
     if (c.body) {
@@ -351,11 +412,7 @@ void World::reanchor(ColliderState& c) {
 }
 
 void World::reanchorBelow(Object& object) {
-    forEachBelow(object, [&](Object& o) {
-        for (std::size_t i = 0; i < o.components().size(); ++i)
-            if (auto* collider = dynamic_cast<Collider*>(o.components()[i].get()); collider && collider->state_)
-                reanchor(*collider->state_);
-    });
+    forEachBelow(object, [&](Object& o) { forEachCollider(o, [&](ColliderState& c) { reanchor(c); }); });
 }
 
 void World::refreshBounds(ColliderState& c) {
@@ -388,36 +445,32 @@ void World::teleport(BodyState& b) {
         refreshBounds(*c);
         markDirty(*c);
     }
+    b.teleportedIn = moves_;
 }
 
 void World::moved(Object& object) {
     if (writingBack_) return;
+    ++moves_;
     forEachBelow(object, [&](Object& o) {
-        const auto& components = o.components();
         // Bodies first, so that their colliders measure themselves against where the body now is.
-        for (std::size_t i = 0; i < components.size(); ++i)
-            if (auto* body = dynamic_cast<Body*>(components[i].get()); body && body->state_) {
-                BodyState& b = *body->state_;
-                const bool nested = o.parent() != nullptr;
-                if (nested && !b.nested) ++nestedBodies_;
-                if (!nested && b.nested) --nestedBodies_;
-                b.nested = nested;
-                teleport(b);
-            }
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* collider = dynamic_cast<Collider*>(components[i].get());
-            if (!collider || !collider->state_) continue;
-            ColliderState& c = *collider->state_;
+        forEachBody(o, [&](BodyState& b) {
+            const bool nested = o.parent() != nullptr;
+            if (nested && !b.nested) ++nestedBodies_;
+            if (!nested && b.nested) --nestedBodies_;
+            b.nested = nested;
+            teleport(b);
+        });
+        forEachCollider(o, [&](ColliderState& c) {
             if (o.layer() != c.layer) {
                 unbuild(c);
                 c.layer = o.layer();
                 build(c);
                 markDirty(c);
-                continue;
+                return;
             }
             if (nearestBody(o) != c.body) {
                 reanchor(c);
-                continue;
+                return;
             }
             if (!c.body) {
                 const b2Transform pose = poseOf(o);
@@ -430,11 +483,12 @@ void World::moved(Object& object) {
             if (!near(placement, c.placement) || scale != c.scale) {
                 unbuild(c);
                 build(c);
-            } else {
+            } else if (!c.body || c.body->teleportedIn != moves_) {
+                // A body moved here has already measured its colliders where they now stand.
                 refreshBounds(c);
             }
             markDirty(c);
-        }
+        });
     });
 }
 
@@ -612,6 +666,29 @@ void World::writeBack() {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
+namespace {
+
+/// Contacts are found mostly in the order of their colliders already: a few out of place are moved
+/// in, and only a list far out of order is sorted whole.
+template <class T, class Before>
+void sortNearlySorted(std::vector<T>& items, Before before) {
+    std::size_t outOfPlace = 0;
+    for (std::size_t i = 1; i < items.size() && outOfPlace <= 32; ++i) outOfPlace += before(items[i], items[i - 1]);
+    if (outOfPlace > 32) {
+        std::sort(items.begin(), items.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!before(items[i], items[i - 1])) continue;
+        T item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
+}  // namespace
+
 bool World::passing(const ColliderState* a, const ColliderState* b) const {
     for (const Passing& p : passing_)
         if ((p.a == a && p.b == b) || (p.a == b && p.b == a)) return true;
@@ -623,8 +700,8 @@ void World::findContacts() {
     ending_.swap(retired_);
     retired_.clear();
     const auto before = [](const Pair& x, const Pair& y) {
-        if (x.low->order != y.low->order) return x.low->order < y.low->order;
-        if (x.high->order != y.high->order) return x.high->order < y.high->order;
+        if (x.lowOrder != y.lowOrder) return x.lowOrder < y.lowOrder;
+        if (x.highOrder != y.highOrder) return x.highOrder < y.highOrder;
         return x.trigger < y.trigger;
     };
 
@@ -636,14 +713,20 @@ void World::findContacts() {
     // Look again around every collider that moved or changed.
     found_.clear();
     const int layers = int(std::min<std::size_t>(settings_.layers.size(), trees_.size()));
+    // Which layers each layer meets, asked of the settings once a step rather than once a collider.
+    std::array<std::uint32_t, 32> meets{};
+    for (int a = 0; a < layers; ++a)
+        for (int b = 0; b < layers; ++b)
+            if (meet(a, b)) meets[std::size_t(a)] |= 1u << b;
     for (ColliderState* c : dirty_) {
         if (c->retired) continue;
         const b2Transform& xfc = c->anchor->GetTransform();
+        const std::uint32_t meetsLayer = c->layer >= 0 && c->layer < layers ? meets[std::size_t(c->layer)] : 0;
         for (const auto& part : c->parts) {
             b2AABB box;
             part->shape().ComputeAABB(&box, xfc, 0);
             for (int layer = 0; layer < layers; ++layer) {
-                if (!trees_[std::size_t(layer)] || !meet(c->layer, layer)) continue;
+                if (!trees_[std::size_t(layer)] || !((meetsLayer >> layer) & 1u)) continue;
                 query(*trees_[std::size_t(layer)], box, [&](Part* other) {
                     ColliderState* d = other->owner;
                     if (d == c || (d->dirty && d->order < c->order)) return true;
@@ -654,7 +737,8 @@ void World::findContacts() {
                     if (!b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform()))
                         return true;
                     const bool lower = c->order < d->order;
-                    found_.push_back({lower ? c : d, lower ? d : c, trigger});
+                    found_.push_back({lower ? c : d, lower ? d : c, std::min(c->order, d->order),
+                                      std::max(c->order, d->order), trigger});
                     return true;
                 });
             }
@@ -662,7 +746,7 @@ void World::findContacts() {
     }
     for (ColliderState* c : dirty_) c->dirty = false;
     dirty_.clear();
-    std::sort(found_.begin(), found_.end(), before);
+    sortNearlySorted(found_, before);
     found_.erase(std::unique(found_.begin(), found_.end(),
                              [](const Pair& x, const Pair& y) {
                                  return x.low == y.low && x.high == y.high && x.trigger == y.trigger;
@@ -717,7 +801,7 @@ void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObje
     const auto tellObject = [&](Object& object) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Dispatch::live(c)) continue;
+            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
             switch (heard) {
                 case Heard::entered:
                     trigger ? Dispatch::triggerEntered(c, other) : Dispatch::touchStarted(c, other);
@@ -964,7 +1048,7 @@ void World::findVolumeContacts() {
     const auto tellObject = [](Object& object, TriggerVolume& other, bool entered) {
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Dispatch::live(c)) continue;
+            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
             entered ? Dispatch::volumeEntered(c, other) : Dispatch::volumeStaying(c, other);
         }
     };

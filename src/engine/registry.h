@@ -9,6 +9,10 @@
 namespace engine {
 
 class Component;
+namespace detail {
+template <class T>
+void markSteps(T& component);
+}
 
 /// The component classes that scenes may name. Each game folder registers its own.
 class Registry {
@@ -21,7 +25,11 @@ public:
 
     template <class T>
     void add(std::string name) {
-        insert({std::move(name), &typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); }});
+        insert({std::move(name), &typeid(T), [] {
+                    auto component = std::make_unique<T>();
+                    detail::markSteps(*component);
+                    return std::unique_ptr<Component>(std::move(component));
+                }});
     }
 
     const Entry* find(std::string_view name) const;

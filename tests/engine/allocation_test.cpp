@@ -10,8 +10,11 @@
 #include "engine/drawing.h"
 #include "engine/input.h"
 #include "engine/interface.h"
+#include "engine/internal/scheduling.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
+#include "engine/scenes.h"
+#include "support/game_session.h"
 #include "support/stage.h"
 
 namespace {
@@ -143,6 +146,44 @@ transitions:
     EXPECT_GT(busy.ticks, 170);
     EXPECT_GT(busy.found, 0);
     EXPECT_TRUE(stage.engine().input().screen().held("Jump"));
+}
+
+// The same holds in a shipped level: its enemies, the hero and the level kit, with the hero running,
+// jumping and striking through it. Frames that clone, remove or start a sequence may allocate; no other.
+TEST(Allocation, AQuietFrameOfAShippedLevelAllocatesNothing) {
+    auto session = test::openGame({}, MORVEL_ASSETS);  // with the catalogue of sounds the game ships
+    Engine& engine = session->engine();
+    ASSERT_TRUE(engine.scenes().start("Level 3-1"));
+    ASSERT_FALSE(engine.findAllWithTag("Enemy").empty());
+    const auto press = [&](int frame) {
+        auto& device = engine.input().device();
+        device.set("Horizontal", (frame / 120) % 4 == 3 ? -1.0f : 1.0f);
+        device.set("Jump", frame % 45 < 3 ? 1.0f : 0.0f);
+        device.set("Fire1", frame % 20 < 2 ? 1.0f : 0.0f);
+    };
+    for (int frame = 0; frame < 120; ++frame) {  // every buffer grows to its size
+        press(frame);
+        engine.advance(1.0 / 60);
+    }
+    int quiet = 0;
+    long allocatedInQuiet = 0;
+    for (int frame = 120; frame < 1320; ++frame) {
+        press(frame);
+        const std::uint64_t sequences = engine.sequences().started();
+        const std::uint64_t made = engine.objectsMade();
+        const std::size_t objects = engine.objectCount();
+        allocations = 0;
+        counting = true;
+        engine.advance(1.0 / 60);
+        counting = false;
+        if (engine.sequences().started() != sequences || engine.objectsMade() != made ||
+            engine.objectCount() != objects)
+            continue;
+        ++quiet;
+        allocatedInQuiet += allocations.load();
+    }
+    EXPECT_GT(quiet, 600);
+    EXPECT_EQ(allocatedInQuiet, 0);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "engine/preferences.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using engine::Preferences;
@@ -29,6 +33,14 @@ protected:
         return s.str();
     }
     static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    /// Whether the store tells the player of a problem within two seconds.
+    static bool toldWithinTwoSeconds(Preferences& p) {
+        for (int i = 0; i < 200; ++i) {
+            if (!p.takeProblems().empty()) return true;
+            usleep(10000);
+        }
+        return false;
+    }
 
     fs::path folder;
     std::string file;
@@ -115,12 +127,7 @@ TEST_F(PreferencesFile, AFailedSaveIsReportedTriedAgainAndTheOldFileStays) {
     fs::create_directory(file + ".new");
     p.setInt("lock1-3", 2);
     p.saveNow();
-    std::vector<std::string> problems;
-    for (int i = 0; i < 200 && problems.empty(); ++i) {
-        usleep(10000);
-        problems = p.takeProblems();
-    }
-    EXPECT_FALSE(problems.empty());
+    EXPECT_TRUE(toldWithinTwoSeconds(p));
     {
         Preferences other;
         other.open(file);
@@ -132,6 +139,65 @@ TEST_F(PreferencesFile, AFailedSaveIsReportedTriedAgainAndTheOldFileStays) {
     Preferences other;
     other.open(file);
     EXPECT_EQ(other.getInt("lock1-3"), 2);
+}
+
+// A player's phone may stop the game at any moment, also in the middle of a save. Each kill here lands
+// at a random moment of a run that saves without pause; the store must load every time, as one whole
+// save, with nothing that an earlier load saw taken back. MORVEL_ENDURANCE_KILLS asks for more kills.
+TEST_F(PreferencesFile, KilledWhileSavingTheStoreAlwaysLoadsAsOneWholeSave) {
+    const char* asked = std::getenv("MORVEL_ENDURANCE_KILLS");
+    const int kills = asked ? std::atoi(asked) : 200;
+    std::mt19937 random(11);
+    int seen = 0;  // the most unlocks a load has found so far
+    for (int k = 0; k < kills; ++k) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Each save unlocks one more level and writes the count beside it: a whole save agrees with itself.
+            Preferences p;
+            p.open(file);
+            for (int n = p.getInt("unlocks") + 1;; ++n) {
+                p.setInt("lock" + std::to_string(n % 40), n);
+                p.setInt("unlocks", n);
+                p.saveNow();
+                p.waitForWriter();
+            }
+        }
+        usleep(useconds_t(500 + random() % 4000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        Preferences loaded;
+        const bool found = loaded.open(file);
+        if (!found && seen == 0) continue;  // killed before its first save
+        ASSERT_TRUE(found) << "kill " << k;
+        EXPECT_TRUE(loaded.takeProblems().empty()) << "kill " << k;
+        const int unlocks = loaded.getInt("unlocks");
+        ASSERT_GE(unlocks, seen) << "kill " << k << ": a saved unlock was lost";
+        EXPECT_EQ(loaded.getInt("lock" + std::to_string(unlocks % 40)), unlocks) << "kill " << k << ": half a save";
+        for (int i = 0; i < 40; ++i) EXPECT_LE(loaded.getInt("lock" + std::to_string(i)), unlocks) << "kill " << k;
+        seen = unlocks;
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// A disk that is full refuses the new file's bytes: the old file stays as it was and the player is told.
+TEST_F(PreferencesFile, AFullDiskKeepsTheOldFileAndTellsThePlayer) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+    Preferences p;
+    p.open(file);
+    p.setInt("lock1-2", 2);
+    p.saveNow();
+    p.waitForWriter();
+    const std::string before = read(file);
+    fs::create_symlink("/dev/full", file + ".new");
+    p.setInt("lock1-3", 2);
+    p.saveNow();
+    EXPECT_TRUE(toldWithinTwoSeconds(p));
+    EXPECT_EQ(read(file), before);
+    fs::remove(file + ".new");
 }
 
 TEST_F(PreferencesFile, QuittingEndsThoughEverySaveFails) {

@@ -1,11 +1,13 @@
 #include "bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "app/session.h"
 #include "engine/input.h"
@@ -108,6 +110,46 @@ objects:
     return scene;
 }
 
+/// The most memory the process has held at once, in kilobytes.
+long peakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// The memory the process holds now, in kilobytes.
+long memoryNowKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+    return 0;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The game's data as `morvel-sim` opens it, with the problems printed; nothing if it can't be opened.
+std::unique_ptr<app::Session> openGame(const char* program, const std::string& data) {
+    const auto folders = app::dataFolders(program, data);
+    if (folders.empty()) {
+        fmt::print(stderr, "morvel-sim: no data folder found beside the program; name one with --data\n");
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    auto session = app::Session::open(folders, app::assetFolder(), 1, problems);
+    for (const auto& p : problems) fmt::print(stderr, "{}\n", p);
+    return session;
+}
+
+bool startScene(engine::Engine& engine, const std::string& scene) {
+    if (engine.scenes().start(scene)) return true;
+    for (const auto& line : engine.log().lines()) fmt::print(stderr, "{}\n", line);
+    return false;
+}
+
 }  // namespace
 
 int benchCrowd(const char* program, const std::string& data, int enemies) {
@@ -136,7 +178,6 @@ int benchCrowd(const char* program, const std::string& data, int enemies) {
         return 1;
     }
 
-    using Clock = std::chrono::steady_clock;
     Clock::duration timed{};
     double solverAtStart = 0;
     for (int frame = 0; frame < warmUpFrames + timedFrames; ++frame) {
@@ -150,6 +191,88 @@ int benchCrowd(const char* program, const std::string& data, int enemies) {
     const double solverMs = (engine.physics().solverSeconds() - solverAtStart) * 1000 / timedFrames;
     fmt::print("{{\"enemies\": {}, \"ms_per_frame\": {:.3f}, \"solver_only_ms\": {:.3f}, \"hits\": {}}}\n", enemies,
                msPerFrame, solverMs, hits);
+    return 0;
+}
+
+int benchScenes(const char* program, const std::string& data, int frames) {
+    auto session = openGame(program, data);
+    if (!session) return 1;
+    engine::Engine& engine = session->engine();
+    const std::vector<std::string> scenes = engine.scenes().library();
+    std::string heaviest;
+    double heaviestMs = 0;
+    for (const std::string& scene : scenes) {
+        if (!startScene(engine, scene)) return 1;
+        // The hero runs ahead, jumps now and then and strikes, so that what stands in the way meets him.
+        Clock::duration timed{};
+        double slowest = 0;
+        for (int frame = 0; frame < warmUpFrames + frames; ++frame) {
+            auto& device = engine.input().device();
+            device.set("Horizontal", (frame / runFrames) % 4 == 3 ? -1.0f : 1.0f);
+            device.set("Jump", frame % 45 < 3 ? 1.0f : 0.0f);
+            device.set("Fire1", frame % 20 < 2 ? 1.0f : 0.0f);
+            const auto start = Clock::now();
+            engine.advance(frameSeconds);
+            const auto spent = Clock::now() - start;
+            if (frame < warmUpFrames) continue;
+            timed += spent;
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(spent).count());
+        }
+        const double ms = std::chrono::duration<double, std::milli>(timed).count() / frames;
+        if (ms > heaviestMs) heaviestMs = ms, heaviest = scene;
+        fmt::print("{{\"scene\": {}, \"objects\": {}, \"ms_per_frame\": {:.4f}, \"slowest_ms\": {:.3f}}}\n",
+                   engine::jsonString(scene), engine.objectCount(), ms, slowest);
+    }
+    fmt::print("{{\"heaviest\": {}, \"ms_per_frame\": {:.4f}, \"share_of_frame\": {:.4f}, \"peak_kb\": {}}}\n",
+               engine::jsonString(heaviest), heaviestMs, heaviestMs / (frameSeconds * 1000), peakMemoryKb());
+    return 0;
+}
+
+int benchReload(const char* program, const std::string& data, const std::string& scene, int reloads) {
+    auto session = openGame(program, data);
+    if (!session) return 1;
+    engine::Engine& engine = session->engine();
+    if (!startScene(engine, scene)) return 1;
+    for (int frame = 0; frame < warmUpFrames; ++frame) engine.advance(frameSeconds);
+    // The first reload reads what the first load left for later; memory is measured from after it.
+    engine.scenes().reload();
+    engine.advance(frameSeconds);
+    const long memoryBefore = memoryNowKb();
+    std::vector<double> times;
+    times.reserve(std::size_t(reloads));
+    for (int i = 0; i < reloads; ++i) {
+        engine.advance(frameSeconds);
+        engine.scenes().reload();
+        // The load takes effect at the end of the frame that asked for it: that frame is timed whole.
+        const auto start = Clock::now();
+        engine.advance(frameSeconds);
+        times.push_back(millisecondsSince(start));
+        if (engine.scenes().current() != scene) {
+            fmt::print(stderr, "morvel-sim: the reload of \"{}\" failed\n", scene);
+            return 1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) total += t;
+    fmt::print(
+        "{{\"scene\": {}, \"reloads\": {}, \"ms_per_reload\": {:.3f}, \"median_ms\": {:.3f}, \"slowest_ms\": "
+        "{:.3f}, \"memory_kb_before\": {}, \"memory_kb_after\": {}, \"peak_kb\": {}}}\n",
+        engine::jsonString(scene), reloads, total / reloads, times[times.size() / 2], times.back(), memoryBefore,
+        memoryNowKb(), peakMemoryKb());
+    return 0;
+}
+
+int benchLaunch(const char* program, const std::string& data) {
+    // From here to the first frame of the menu is what a player waits for once the program is loaded.
+    const auto start = Clock::now();
+    auto session = openGame(program, data);
+    if (!session) return 1;
+    engine::Engine& engine = session->engine();
+    if (!startScene(engine, "Main Menu")) return 1;
+    engine.advance(frameSeconds);
+    const double ms = millisecondsSince(start);
+    fmt::print("{{\"ms_to_menu\": {:.3f}, \"peak_kb\": {}}}\n", ms, peakMemoryKb());
     return 0;
 }
 

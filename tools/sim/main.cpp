@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fmt/core.h>
 #include <fstream>
 #include <map>
@@ -302,14 +303,53 @@ struct PlayOptions {
     bool campaign = false;
     int ending = 1;
     bool withoutRoutes = false;
+    bool hash = false;
+};
+
+/// A digest of the running game: every object's name, switch and transform, the clock and the store.
+/// Two runs that end with the same digest at every second went the same way.
+class StateHash {
+public:
+    void add(engine::Engine& engine) {
+        addBits(engine.clock().now());
+        for (const engine::Object* root : engine.roots()) addTree(*root);
+        addText(engine.prefs().serialise());
+    }
+    std::string text() const { return fmt::format("{:016x}", value_); }
+
+private:
+    void addTree(const engine::Object& o) {
+        addText(o.name());
+        addBits(o.active());
+        const engine::Vec3 p = o.localPosition();
+        const engine::Vec3 scale = o.localScale();
+        for (const float f : {p.x, p.y, p.z, o.localAngle(), scale.x, scale.y}) addBits(f);
+        for (const engine::Object* child : o.children()) addTree(*child);
+    }
+    template <class T>
+    void addBits(T value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) mix(b);
+    }
+    void addText(std::string_view text) {
+        for (char c : text) mix(static_cast<unsigned char>(c));
+        mix(0);
+    }
+    void mix(unsigned char byte) { value_ = (value_ ^ byte) * 0x100000001b3ull; }  // FNV-1a
+
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
 /// Prints how one run of a route went; true if it finished.
-bool report(const std::string& scene, const app::RouteResult& result, std::optional<int> diedAt) {
+bool report(const std::string& scene, const app::RouteResult& result, std::optional<int> diedAt,
+            const std::string& hash = {}) {
     const std::string at = diedAt ? fmt::format(", \"died_at\": {}", *diedAt + 1) : "";
+    const std::string hashed = hash.empty() ? std::string() : fmt::format(", \"hash\": \"{}\"", hash);
     if (result.finished)
-        fmt::print("{{\"scene\": {}{}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}}}\n",
-                   engine::jsonString(scene), at, engine::jsonString(result.next), result.deaths, result.seconds);
+        fmt::print("{{\"scene\": {}{}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
+                   engine::jsonString(scene), at, engine::jsonString(result.next), result.deaths, result.seconds,
+                   hashed);
     else
         fmt::print("{{\"scene\": {}{}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene), at,
                    engine::jsonString(result.where));
@@ -387,6 +427,7 @@ int play(const char* program, const std::string& data, const PlayOptions& option
     }
     const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
     int failures = 0;
+    StateHash whole;
     // One run of a route in a fresh session, dying at a checkpoint when asked.
     const auto playOnce = [&](const std::string& scene, const app::Route& route, std::optional<int> dieAt) {
         auto session = openSession(program, data, options.seed);
@@ -396,7 +437,11 @@ int play(const char* program, const std::string& data, const PlayOptions& option
         }
         engine::Engine& engine = session->engine();
         app::RoutePlayer player(engine, controls);
-        if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+        StateHash hash;
+        player.progress = [&](const std::string& where) {
+            if (options.verbose) fmt::print(stderr, "{}\n", where);
+            if (options.hash) hash.add(engine);
+        };
         if (!options.screenshots.empty())
             player.moment = [&](const std::string& moment) {
                 const std::string file = fmt::format("{}/{}-{}.png", options.screenshots, scene, moment);
@@ -404,7 +449,12 @@ int play(const char* program, const std::string& data, const PlayOptions& option
                 if (!platform::writeScreenshot(engine, {1280, 720}, session->assetFolder(), file, problem))
                     fmt::print(stderr, "morvel-sim: {}\n", problem);
             };
-        failures += !report(scene, player.play(route, 600, dieAt), dieAt);
+        const app::RouteResult result = player.play(route, 600, dieAt);
+        if (options.hash) {
+            hash.add(engine);
+            whole.add(engine);
+        }
+        failures += !report(scene, result, dieAt, options.hash ? hash.text() : std::string());
     };
     for (const std::string& scene : scenes) {
         std::string problem;
@@ -429,6 +479,7 @@ int play(const char* program, const std::string& data, const PlayOptions& option
                                     k);
         }
     }
+    if (options.hash) fmt::print("{{\"hash\": \"{}\"}}\n", whole.text());
     return failures == 0 ? 0 : 1;
 }
 
@@ -479,12 +530,18 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({1, 2}));
     playCommand->add_flag("--without-routes", playOptions.withoutRoutes,
                           "with --campaign: names the scenes it needs that have no route yet, and plays nothing");
+    playCommand->add_flag("--hash", playOptions.hash, "adds a digest of the game's state, taken once a second");
 
     std::string benchKind;
-    int benchSize = 1000;
-    auto* benchCommand = app.add_subcommand("bench", "times a crowd of enemies around the hero");
-    benchCommand->add_option("kind", benchKind, "what to time: crowd")->required()->check(CLI::IsMember({"crowd"}));
-    benchCommand->add_option("n", benchSize, "how many enemies")->required()->check(CLI::PositiveNumber);
+    std::optional<int> benchSize;
+    std::string benchScene = "Level 1-4";
+    auto* benchCommand = app.add_subcommand("bench", "times the game: a crowd, every scene, reloads, the launch");
+    benchCommand->add_option("kind", benchKind, "what to time: crowd, scenes, reload or launch")
+        ->required()
+        ->check(CLI::IsMember({"crowd", "scenes", "reload", "launch"}));
+    benchCommand->add_option("n", benchSize, "crowd: how many enemies; scenes: frames timed in each; reload: how many")
+        ->check(CLI::PositiveNumber);
+    benchCommand->add_option("--scene", benchScene, "reload: the scene reloaded");
     benchCommand->add_option("--data", data, "a folder laid over data/");
 
     try {
@@ -497,6 +554,15 @@ int main(int argc, char** argv) {
     if (app.got_subcommand("check")) return check(argv[0], data, checkOptions);
     if (app.got_subcommand("play"))
         return playOptions.campaign ? playCampaign(argv[0], data, playOptions) : play(argv[0], data, playOptions);
-    if (app.got_subcommand("bench")) return sim::benchCrowd(argv[0], data, benchSize);
+    if (app.got_subcommand("bench")) {
+        if (benchKind == "scenes") return sim::benchScenes(argv[0], data, benchSize.value_or(600));
+        if (benchKind == "reload") return sim::benchReload(argv[0], data, benchScene, benchSize.value_or(1000));
+        if (benchKind == "launch") return sim::benchLaunch(argv[0], data);
+        if (!benchSize) {
+            fmt::print(stderr, "morvel-sim: bench crowd needs the number of enemies\n");
+            return 2;
+        }
+        return sim::benchCrowd(argv[0], data, *benchSize);
+    }
     return run(argv[0], data, options);
 }

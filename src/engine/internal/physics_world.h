@@ -34,6 +34,7 @@ struct BodyState {
     float angle = 0;
     bool nested = false;  // its object has a parent
     std::uint64_t wroteBack = 0;
+    std::uint64_t teleportedIn = 0;         // the last move of an object that put it where its object stands
     std::vector<ColliderState*> colliders;  // those that belong to it
 };
 
@@ -114,6 +115,9 @@ private:
     struct Pair {
         ColliderState* low;
         ColliderState* high;
+        // The two colliders' creation orders, kept here so that sorting pairs reads no collider.
+        std::uint64_t lowOrder;
+        std::uint64_t highOrder;
         bool trigger;
         bool fresh = false;  // began in this step
     };
@@ -138,6 +142,15 @@ private:
     enum class Heard { entered, staying, left };
 
     bool meet(int a, int b) const;
+    /// The component as a body or a collider, or none.
+    template <class T>
+    static T* as(Component* component);
+    template <class T, class F>
+    static void forEachInWorld(const Object& object, int count, F&& visit);
+    template <class F>
+    static void forEachBody(const Object& object, F&& visit);
+    template <class F>
+    static void forEachCollider(const Object& object, F&& visit);
     b2DynamicTree& tree(int layer);
     BodyState* nearestBody(const Object& object) const;
     void build(ColliderState& c);
@@ -181,10 +194,12 @@ private:
     std::vector<VolumePair> volumeNext_;
     std::vector<VolumeState*> sweep_;
     std::vector<Collider::Piece> scratchPieces_;
+    std::vector<std::unique_ptr<Part>> spareParts_;  // of colliders taken down, to build others from
     std::vector<std::unique_ptr<std::vector<Collider*>>> buffers_;
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
     std::uint64_t steps_ = 0;
+    std::uint64_t moves_ = 0;  // objects moved by code, counted so that a body's move is known within one
     double solverSeconds_ = 0;
     std::uint64_t bodyCount_ = 0;
     double fastest_ = 0;  // the speed of the fastest moving body before this step

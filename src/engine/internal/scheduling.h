@@ -21,7 +21,7 @@ namespace engine::detail {
 /// The running timed sequences, by start order.
 class Sequences {
 public:
-    explicit Sequences(Engine& engine) : engine_(engine) {}
+    explicit Sequences(Engine& engine) : engine_(engine) { due_.reserve(64); }
     ~Sequences();
 
     std::uint64_t begin(Component* owner, std::coroutine_handle<> handle);
@@ -35,6 +35,8 @@ public:
     /// Resumes, in order of due time and then of start, every sequence whose wait has run out.
     void resumeDue();
     std::size_t count() const { return entries_.size(); }
+    /// How many have been started since the engine was made.
+    std::uint64_t started() const { return next_ - 1; }
 
 private:
     struct Entry {

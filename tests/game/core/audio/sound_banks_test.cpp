@@ -30,7 +30,7 @@ struct Banks {
 
 std::vector<std::string> clipsPlaying(const Audio& audio) {
     std::vector<std::string> out;
-    for (const Audio::Voice& v : audio.voices()) out.push_back(v.clip);
+    for (const Audio::Voice& v : audio.voices()) out.emplace_back(v.clip);
     return out;
 }
 
