@@ -385,9 +385,14 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
     if (!session) return 1;
     const app::Controls controls = options.controls == "screen" ? app::Controls::screen : app::Controls::keys;
     app::CampaignPlayer player(session->engine(), controls, folders);
-    if (options.verbose) player.progress = [](const std::string& where) { fmt::print(stderr, "{}\n", where); };
+    StateHash hash;  // of the whole playthrough, taken once a second and as each scene ends
+    player.progress = [&](const std::string& where) {
+        if (options.verbose) fmt::print(stderr, "{}\n", where);
+        if (options.hash) hash.add(session->engine());
+    };
     int missing = 0;  // things a scene asked of its data and did not find
-    player.sceneDone = [&missing](const app::CampaignScene& scene) {
+    player.sceneDone = [&](const app::CampaignScene& scene) {
+        if (options.hash) hash.add(session->engine());
         const app::RouteResult& r = scene.result;
         const std::string best = scene.best ? fmt::format(", \"best\": {}", *scene.best) : "";
         if (r.finished)
@@ -403,7 +408,8 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
         std::fflush(stdout);
     };
     const app::CampaignResult result = player.play(*campaign);
-    const std::string where = result.finished ? "" : ", \"where\": " + engine::jsonString(result.where);
+    std::string where = result.finished ? "" : ", \"where\": " + engine::jsonString(result.where);
+    if (options.hash) where += fmt::format(", \"hash\": \"{}\"", hash.text());
     fmt::print(
         "{{\"campaign\": \"ending {}\", \"controls\": {}, \"finished\": {}, \"scenes\": {}, \"deaths\": {}, "
         "\"seconds\": {:.1f}, \"score\": {}{}}}\n",
