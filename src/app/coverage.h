@@ -16,18 +16,11 @@ void recordStarts(engine::Engine& engine, std::set<std::string>& into);
 /// with no input.
 void runEachScene(Session& session, double seconds, std::vector<std::string>& problems);
 
-/// The classes that the template `name` carries, with those of the templates it uses or clones.
-std::set<std::string> templateClasses(const std::vector<std::string>& dataFolders, const std::string& name,
-                                      std::vector<std::string>& problems);
-
-/// The registered classes that never started, in the registry's order: those that only `awaited`
-/// names (the classes of scenes still being made) apart from the rest.
+/// The registered classes that never started, in the registry's order.
 struct Coverage {
     std::vector<std::string> unused;
-    std::vector<std::string> awaited;
     int classes = 0;  // registered
 };
-Coverage coverage(const engine::Registry& registry, const std::set<std::string>& started,
-                  const std::set<std::string>& awaited);
+Coverage coverage(const engine::Registry& registry, const std::set<std::string>& started);
 
 }  // namespace app

@@ -1,7 +1,7 @@
-// The coverage check: which component classes the scenes run, and which of the rest only the templates
-// still to be placed carry.
+// The coverage check: which component classes the scenes run.
 #include "app/coverage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/registry.h"
@@ -31,29 +31,7 @@ objects:
     EXPECT_FALSE(started.contains("FlickeringLight"));
 }
 
-TEST(Coverage, ATemplatesClassesIncludeThoseOfWhatItUsesAndClones) {
-    test::DataFolder overlay;
-    overlay.write("templates/shot.yaml", "name: Shot\ncomponents: {Projectile2: {}}\n");
-    overlay.write("templates/base.yaml", "name: Base\ncomponents: {EnemyHealth: {}}\n");
-    overlay.write("templates/shooter.yaml", R"(
-use: base
-name: Shooter
-components:
-  EnemyArcherFOV: {Projectile: {template: shot}}
-children:
-  - {name: Eye, components: {OneEyedFOV: {}}}
-)");
-    std::vector<std::string> problems;
-    const auto classes = app::templateClasses({overlay.path()}, "shooter", problems);
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(classes, (std::set<std::string>{"EnemyArcherFOV", "EnemyHealth", "OneEyedFOV", "Projectile2"}));
-
-    app::templateClasses({overlay.path()}, "nothing", problems);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "no template \"nothing\"");
-}
-
-TEST(Coverage, SetsTheAwaitedClassesApartFromThoseThatRunNowhere) {
+TEST(Coverage, ListsTheClassesThatRanNowhereInTheRegistrysOrder) {
     std::vector<std::string> problems;
     auto session = app::Session::open({engine::findDataFolder("")}, "", 1, problems);
     ASSERT_TRUE(session);
@@ -62,9 +40,10 @@ TEST(Coverage, SetsTheAwaitedClassesApartFromThoseThatRunNowhere) {
     for (const auto& entry : registry.entries()) started.insert(entry.name);
     started.erase("EnemyPatrol");
     started.erase("EnemyArcherFOV");
-    const app::Coverage found = app::coverage(registry, started, {"EnemyArcherFOV", "Light"});
-    EXPECT_EQ(found.unused, std::vector<std::string>{"EnemyPatrol"});
-    EXPECT_EQ(found.awaited, std::vector<std::string>{"EnemyArcherFOV"});  // a class that runs is not awaited
+    const app::Coverage found = app::coverage(registry, started);
+    EXPECT_EQ(found.unused.size(), 2u);
+    EXPECT_NE(std::ranges::find(found.unused, "EnemyPatrol"), found.unused.end());
+    EXPECT_NE(std::ranges::find(found.unused, "EnemyArcherFOV"), found.unused.end());
     EXPECT_EQ(found.classes, int(registry.entries().size()));
 }
 

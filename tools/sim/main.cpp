@@ -160,25 +160,8 @@ int listComponents() {
 
 struct CheckOptions {
     bool coverage = false;
-    std::string awaited;  // a file naming the templates that scenes still being made will place
     double seconds = 3;
 };
-
-/// The template names of a list file, one a line; `#` starts a comment.
-std::optional<std::vector<std::string>> readNames(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        fmt::print(stderr, "{}: can't be read\n", file);
-        return std::nullopt;
-    }
-    std::vector<std::string> names;
-    for (std::string line; std::getline(in, line);) {
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        for (std::string w; words >> w;) names.push_back(w);
-    }
-    return names;
-}
 
 int check(const char* program, const std::string& data, const CheckOptions& options) {
     auto session = openSession(program, data, 1);
@@ -189,14 +172,8 @@ int check(const char* program, const std::string& data, const CheckOptions& opti
     fmt::print("{} scenes ok\n", session->files().scenes().size());
     if (!options.coverage) return 0;
 
-    std::set<std::string> awaited;
     std::vector<std::string> problems;
     const auto folders = app::dataFolders(program, data);
-    if (!options.awaited.empty()) {
-        auto names = readNames(options.awaited);
-        if (!names) return 1;
-        for (const std::string& name : *names) awaited.merge(app::templateClasses(folders, name, problems));
-    }
 
     // Every scene a moment; then, for what comes on only in play, each stored route and the campaign to
     // both endings, each from an empty store. A run that does not finish counts for what it started.
@@ -229,13 +206,12 @@ int check(const char* program, const std::string& data, const CheckOptions& opti
                 problems.push_back(played.scene + ": missing " + what);
     }
 
-    const app::Coverage found = app::coverage(session->engine().registry(), started, awaited);
+    const app::Coverage found = app::coverage(session->engine().registry(), started);
     for (const auto& p : problems) fmt::print("{}\n", p);
-    for (const auto& name : found.awaited) fmt::print("awaited from the scenes being made: {}\n", name);
     for (const auto& name : found.unused) fmt::print("no scene runs: {}\n", name);
-    const int runs = found.classes - int(found.awaited.size() + found.unused.size());
-    fmt::print("{} of {} classes run (every scene {} s, {} routes, the campaign), {} awaited, {} run nowhere\n", runs,
-               found.classes, options.seconds, routes, found.awaited.size(), found.unused.size());
+    const int runs = found.classes - int(found.unused.size());
+    fmt::print("{} of {} classes run (every scene {} s, {} routes, the campaign), {} run nowhere\n", runs,
+               found.classes, options.seconds, routes, found.unused.size());
     return found.unused.empty() && problems.empty() ? 0 : 1;
 }
 
@@ -503,8 +479,6 @@ int main(int argc, char** argv) {
     checkCommand->add_option("--data", data, "a folder laid over data/");
     checkCommand->add_flag("--coverage", checkOptions.coverage,
                            "then runs each scene a moment and lists the classes that no scene starts");
-    checkCommand->add_option("--awaited", checkOptions.awaited,
-                             "with --coverage: a file naming templates that scenes still being made will place");
     checkCommand->add_option("--seconds", checkOptions.seconds, "with --coverage: how long each scene runs")
         ->check(CLI::PositiveNumber);
 
