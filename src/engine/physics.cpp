@@ -34,6 +34,17 @@ b2Transform poseOf(const Object& object) {
     return b2Transform(toSolver(object.position().xy()), b2Rot(object.angle() * degrees));
 }
 
+/// The angle a body's solid is given for its object: the pose's angle read back, as the solver keeps it.
+/// An object that is not turned, as most are, needs no trigonometry: its angle reads back as itself.
+float solverAngle(const b2Transform& pose, const Object& object) {
+    const float radians = object.angle() * degrees;
+    return radians == 0 ? radians : pose.q.GetAngle();
+}
+
+bool same(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
 Object::Affine affineOf(const b2Transform& xf) {
     Object::Affine t;
     t.a = xf.q.c;
@@ -383,6 +394,7 @@ void World::build(ColliderState& c) {
         c.parts.push_back(std::move(part));
     }
     c.builtLayer = c.layer;
+    c.seen.reset();
     refreshBounds(c);
 }
 
@@ -435,14 +447,19 @@ void World::markDirty(ColliderState& c) {
 }
 
 void World::teleport(BodyState& b) {
-    const b2Transform pose = poseOf(b.body->object());
-    b.solid->SetTransform(pose.p, pose.q.GetAngle());
+    const Object& object = b.body->object();
+    const b2Transform pose = poseOf(object);
+    const b2Transform was = b.solid->GetTransform();
+    b.solid->SetTransform(pose.p, solverAngle(pose, object));
     b.position = b.solid->GetPosition();
     b.angle = b.solid->GetAngle();
     b.solid->SetAwake(true);
     for (b2ContactEdge* e = b.solid->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    // Bounds always follow the solid's transform, so where that stays as it was (an object whose scale is
+    // written again, as enemies do when they face the hero), they stand as they are.
+    const bool stayed = same(was, b.solid->GetTransform());
     for (ColliderState* c : b.colliders) {
-        refreshBounds(*c);
+        if (!stayed) refreshBounds(*c);
         markDirty(*c);
     }
     b.teleportedIn = moves_;
@@ -474,19 +491,29 @@ void World::moved(Object& object) {
             }
             if (!c.body) {
                 const b2Transform pose = poseOf(o);
-                c.anchor->SetTransform(pose.p, pose.q.GetAngle());
+                c.anchor->SetTransform(pose.p, solverAngle(pose, o));
                 for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
             }
-            Vec2 scale;
-            const Object::Affine frame = unscaled(o, scale);
-            const Object::Affine placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
-            if (!near(placement, c.placement) || scale != c.scale) {
-                unbuild(c);
-                build(c);
-            } else if (!c.body || c.body->teleportedIn != moves_) {
-                // A body moved here has already measured its colliders where they now stand.
-                refreshBounds(c);
+            // A top-level object whose own transform and anchor are as at the last look has the same
+            // placement and scale as then, so it needs no measuring again.
+            const ColliderState::Seen seen{o.localPosition_, o.localAngle_, o.localScale_, o.localYaw_,
+                                           c.anchor->GetTransform()};
+            const bool unchanged = !o.parent() && c.seen && c.seen->same(seen);
+            bool rebuilt = false;
+            if (!unchanged) {
+                Vec2 scale;
+                const Object::Affine frame = unscaled(o, scale);
+                const Object::Affine placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
+                if (!near(placement, c.placement) || scale != c.scale) {
+                    unbuild(c);
+                    build(c);
+                    rebuilt = true;
+                } else if (!o.parent()) {
+                    c.seen = seen;
+                }
             }
+            // A body moved here has already measured its colliders where they now stand.
+            if (!rebuilt && (!c.body || c.body->teleportedIn != moves_)) refreshBounds(c);
             markDirty(c);
         });
     });

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/bodies.h"
@@ -70,6 +71,20 @@ struct ColliderState {
     std::vector<Collider::Piece> pieces;  // as last built
     Vec2 scale;                           // of its object, as last built
     Object::Affine placement;             // from the collider's object to its anchor, as last built
+    /// A top-level object's own transform and the anchor's, when its placement was last found unchanged.
+    struct Seen {
+        Vec3 position;
+        float angle;
+        Vec3 scale;
+        float yaw;
+        b2Transform anchor;
+        bool same(const Seen& o) const {
+            return position == o.position && angle == o.angle && scale == o.scale && yaw == o.yaw &&
+                   anchor.p.x == o.anchor.p.x && anchor.p.y == o.anchor.p.y && anchor.q.s == o.anchor.q.s &&
+                   anchor.q.c == o.anchor.q.c;
+        }
+    };
+    std::optional<Seen> seen;
     std::vector<std::unique_ptr<Part>> parts;
     // Kept after the collider leaves the world, until its last contacts have been told.
     Ref<Collider> keep;
