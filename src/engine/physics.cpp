@@ -363,6 +363,7 @@ void World::build(ColliderState& c) {
             part->round = false;
             part->fixture = nullptr;
             part->proxy = -1;
+            part->testedWith = nullptr;
         }
         part->owner = &c;
         const Vec2 centre = c.placement.apply(piece.centre);
@@ -428,6 +429,7 @@ void World::reanchorBelow(Object& object) {
 }
 
 void World::refreshBounds(ColliderState& c) {
+    c.bounds = ++boundsMeasured_;
     const b2Transform& xf = c.anchor->GetTransform();
     b2DynamicTree& t = tree(c.builtLayer);
     for (auto& part : c.parts) {
@@ -761,8 +763,14 @@ void World::findContacts() {
                     if (c->body && c->body == d->body) return true;
                     const bool trigger = c->trigger || d->trigger;
                     if (!trigger && passing(c, d)) return true;
-                    if (!b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform()))
-                        return true;
+                    if (part->testedWith != other || part->testedOwn != c->bounds || part->testedOther != d->bounds) {
+                        part->testedWith = other;
+                        part->testedOwn = c->bounds;
+                        part->testedOther = d->bounds;
+                        part->overlapped =
+                            b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform());
+                    }
+                    if (!part->overlapped) return true;
                     const bool lower = c->order < d->order;
                     found_.push_back({lower ? c : d, lower ? d : c, std::min(c->order, d->order),
                                       std::max(c->order, d->order), trigger});

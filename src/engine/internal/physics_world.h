@@ -49,6 +49,13 @@ struct Part {
     b2PolygonShape polygon;
     b2Fixture* fixture = nullptr;
     int proxy = -1;
+    // The last exact test of the contact search from this piece: against which piece, with both
+    // colliders' bounds as they stood, and what it found. Bounds follow every move, so while both stand
+    // as they were the test would find the same again.
+    const Part* testedWith = nullptr;
+    std::uint64_t testedOwn = 0;
+    std::uint64_t testedOther = 0;
+    bool overlapped = false;
     const b2Shape& shape() const { return round ? static_cast<const b2Shape&>(circle) : polygon; }
 };
 
@@ -66,6 +73,7 @@ struct ColliderState {
     bool retired = false;
     const OneWayPlatform* oneWay = nullptr;
     float oneWayAngle = 0;
+    std::uint64_t bounds = 0;             // the measuring of its bounds, among all, that it stands in
     std::uint64_t stamp = 0;              // the last query that saw it
     bool inside = false;                  // the last ray started inside it
     std::vector<Collider::Piece> pieces;  // as last built
@@ -213,6 +221,7 @@ private:
     std::vector<std::unique_ptr<std::vector<Collider*>>> buffers_;
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
+    std::uint64_t boundsMeasured_ = 0;
     std::uint64_t steps_ = 0;
     std::uint64_t moves_ = 0;  // objects moved by code, counted so that a body's move is known within one
     double solverSeconds_ = 0;
