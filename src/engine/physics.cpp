@@ -1,6 +1,7 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -77,6 +78,21 @@ int depthOf(const Object& object) {
     int depth = 0;
     for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
     return depth;
+}
+
+/// An unturned box about a centre: the corners and sides that turning it by no angle would give, without
+/// the turn, which most queries (a chase box, an attack box) never have.
+void upright(b2PolygonShape& box, float halfWidth, float halfHeight, b2Vec2 centre) {
+    box.m_count = 4;
+    box.m_vertices[0] = {centre.x - halfWidth, centre.y - halfHeight};
+    box.m_vertices[1] = {centre.x + halfWidth, centre.y - halfHeight};
+    box.m_vertices[2] = {centre.x + halfWidth, centre.y + halfHeight};
+    box.m_vertices[3] = {centre.x - halfWidth, centre.y + halfHeight};
+    box.m_normals[0] = {0, -1};
+    box.m_normals[1] = {1, 0};
+    box.m_normals[2] = {0, 1};
+    box.m_normals[3] = {-1, 0};
+    box.m_centroid = centre;
 }
 
 /// Pieces smaller than this are left out: the solver cannot hold them.
@@ -172,7 +188,10 @@ Overlaps Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask laye
     const float w = std::abs(size.x), h = std::abs(size.y);
     const bool usable = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(w) && std::isfinite(h) &&
                         std::isfinite(angle) && w > 0 && h > 0;
-    box.SetAsBox(usable ? w / 2 : 1, usable ? h / 2 : 1, toSolver(centre), usable ? angle * degrees : 0);
+    if (usable && angle == 0)
+        upright(box, w / 2, h / 2, toSolver(centre));
+    else
+        box.SetAsBox(usable ? w / 2 : 1, usable ? h / 2 : 1, toSolver(centre), usable ? angle * degrees : 0);
     box.m_radius = 0;
     return world_->overlap(box, usable ? layers : LayerMask{});
 }
@@ -224,8 +243,12 @@ World::~World() {
 bool World::meet(int a, int b) const { return settings_.layersMeet(a, b) || settings_.layersMeet(b, a); }
 
 b2DynamicTree& World::tree(int layer) {
-    auto& t = trees_[std::size_t(std::clamp(layer, 0, 31))];
-    if (!t) t = std::make_unique<b2DynamicTree>();
+    const int at = std::clamp(layer, 0, 31);
+    auto& t = trees_[std::size_t(at)];
+    if (!t) {
+        t = std::make_unique<b2DynamicTree>();
+        planted_ |= 1u << at;
+    }
     return *t;
 }
 
@@ -433,12 +456,11 @@ void World::refreshBounds(ColliderState& c) {
     const b2Transform& xf = c.anchor->GetTransform();
     b2DynamicTree& t = tree(c.builtLayer);
     for (auto& part : c.parts) {
-        b2AABB box;
-        part->shape().ComputeAABB(&box, xf, 0);
+        part->shape().ComputeAABB(&part->box, xf, 0);
         if (part->proxy < 0)
-            part->proxy = t.CreateProxy(box, part.get());
+            part->proxy = t.CreateProxy(part->box, part.get());
         else
-            t.MoveProxy(part->proxy, box, b2Vec2_zero);
+            t.MoveProxy(part->proxy, part->box, b2Vec2_zero);
     }
 }
 
@@ -752,11 +774,8 @@ void World::findContacts() {
         const b2Transform& xfc = c->anchor->GetTransform();
         const std::uint32_t meetsLayer = c->layer >= 0 && c->layer < layers ? meets[std::size_t(c->layer)] : 0;
         for (const auto& part : c->parts) {
-            b2AABB box;
-            part->shape().ComputeAABB(&box, xfc, 0);
-            for (int layer = 0; layer < layers; ++layer) {
-                if (!trees_[std::size_t(layer)] || !((meetsLayer >> layer) & 1u)) continue;
-                query(*trees_[std::size_t(layer)], box, [&](Part* other) {
+            for (std::uint32_t mask = meetsLayer & planted_; mask; mask &= mask - 1) {
+                query(*trees_[std::size_t(std::countr_zero(mask))], part->box, [&](Part* other) {
                     ColliderState* d = other->owner;
                     if (d == c || (d->dirty && d->order < c->order)) return true;
                     if (!c->body && !d->body) return true;
@@ -927,9 +946,8 @@ Overlaps World::overlap(const b2Shape& shape, LayerMask layers) {
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    for (std::size_t layer = 0; layer < trees_.size(); ++layer) {
-        if (!trees_[layer] || !layers.has(int(layer))) continue;
-        query(*trees_[layer], box, [&](Part* part) {
+    for (std::uint32_t mask = layers.bits & planted_; mask; mask &= mask - 1) {
+        query(*trees_[std::size_t(std::countr_zero(mask))], box, [&](Part* part) {
             ColliderState& c = *part->owner;
             if (c.stamp == stamp) return true;
             bool overlaps;
@@ -1006,12 +1024,12 @@ RayHit World::rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask lay
         }
         return out.fraction;
     };
-    for (std::size_t layer = 0; layer < trees_.size() && best > 0; ++layer) {
-        if (!trees_[layer] || !layers.has(int(layer))) continue;
-        TreeRay<decltype(visit)&> ray{trees_[layer].get(), visit};
+    for (std::uint32_t mask = layers.bits & planted_; mask && best > 0; mask &= mask - 1) {
+        b2DynamicTree& tree = *trees_[std::size_t(std::countr_zero(mask))];
+        TreeRay<decltype(visit)&> ray{&tree, visit};
         b2RayCastInput in = input;
         in.maxFraction = std::min(1.0f, best);
-        trees_[layer]->RayCast(&ray, in);
+        tree.RayCast(&ray, in);
     }
     if (!bestCollider) return hit;
     hit.collider = bestCollider->collider;

@@ -49,6 +49,7 @@ struct Part {
     b2PolygonShape polygon;
     b2Fixture* fixture = nullptr;
     int proxy = -1;
+    b2AABB box;  // where it stands, as its tree was last told
     // The last exact test of the contact search from this piece: against which piece, with both
     // colliders' bounds as they stood, and what it found. Bounds follow every move, so while both stand
     // as they were the test would find the same again.
@@ -198,6 +199,7 @@ private:
     const Settings& settings_;
     b2World world_;
     std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::uint32_t planted_ = 0;       // the layers that have a tree
     std::vector<BodyState*> bodies_;  // in creation order
     std::vector<ColliderState*> colliders_;
     std::vector<ColliderState*> dirty_;
