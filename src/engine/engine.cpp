@@ -236,8 +236,10 @@ Object::Affine Object::worldTransform() const {
 Vec3 Object::position() const {
     if (!parent_) return localPosition_;
     const Vec2 xy = parent_->worldTransform().apply(localPosition_.xy());
-    return {xy, parent_->position().z + localPosition_.z};
+    return {xy, parent_->worldZ() + localPosition_.z};
 }
+
+float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
 
 void Object::setPosition(Vec3 position) {
     if (!parent_) {
