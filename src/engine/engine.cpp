@@ -212,8 +212,10 @@ Object::Affine Object::Affine::inverse() const {
 }
 
 Object::Affine Object::localTransform() const {
-    const float cs = std::cos(localAngle_ * degrees);
-    const float sn = std::sin(localAngle_ * degrees);
+    // Most objects are never turned; the sine and cosine of a zero angle are the angle itself and 1.
+    const float turn = localAngle_ * degrees;
+    const float cs = turn == 0 ? 1.0f : std::cos(turn);
+    const float sn = turn == 0 ? turn : std::sin(turn);
     const float sx = localScale_.x * (localYaw_ == 0 ? 1 : std::cos(localYaw_ * degrees));
     Affine t;
     t.a = cs * sx;
@@ -234,8 +236,10 @@ Object::Affine Object::worldTransform() const {
 Vec3 Object::position() const {
     if (!parent_) return localPosition_;
     const Vec2 xy = parent_->worldTransform().apply(localPosition_.xy());
-    return {xy, parent_->position().z + localPosition_.z};
+    return {xy, parent_->worldZ() + localPosition_.z};
 }
+
+float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
 
 void Object::setPosition(Vec3 position) {
     if (!parent_) {

@@ -35,12 +35,9 @@ public:
     void references(std::string_view, RefListSlot slot) override { slots.emplace_back(slot); }
 };
 
-/// Finds a bound method by name among what a component exposes.
-class FindMethod final : public Fields {
+/// A walk that passes over every field; those that read some of them override what they read.
+class PassOver : public Fields {
 public:
-    explicit FindMethod(std::string_view name) : name_(name) {}
-    std::optional<MethodSlot> found;
-
     void field(std::string_view, bool&) override {}
     void field(std::string_view, int&) override {}
     void field(std::string_view, float&) override {}
@@ -56,6 +53,14 @@ public:
     void choice(std::string_view, int&, Choices) override {}
     void reference(std::string_view, RefSlot, Need) override {}
     void references(std::string_view, RefListSlot) override {}
+};
+
+/// Finds a bound method by name among what a component exposes.
+class FindMethod final : public PassOver {
+public:
+    explicit FindMethod(std::string_view name) : name_(name) {}
+    std::optional<MethodSlot> found;
+
     void method(std::string_view name, MethodSlot slot) override {
         if (!found && name == name_) found = slot;
     }
@@ -103,24 +108,38 @@ void copyFields(Component& from, Component& to, const std::function<Object*(Obje
     }
 }
 
-void severReferences(Object& object, const std::function<bool(const Object*)>& cut) {
-    for (const auto& c : object.components()) {
-        Collect fields;
-        c->expose(fields);
-        for (auto& slot : fields.slots) {
-            if (auto* r = std::get_if<RefSlot>(&slot)) {
-                if (Object* t = r->target(r->ref); t && cut(t)) r->assign(r->ref, nullptr);
-            } else if (auto* l = std::get_if<RefListSlot>(&slot)) {
-                for (std::size_t k = 0; k < l->size(l->list); ++k) {
-                    RefSlot e = l->at(l->list, k);
-                    if (Object* t = e.target(e.ref); t && cut(t)) e.assign(e.ref, nullptr);
-                }
-            } else if (auto* e = std::get_if<Event*>(&slot)) {
-                for (auto& b : (*e)->bindings)
-                    if (b.target && cut(b.target.get())) b.target = nullptr;
-            }
+namespace {
+
+/// Empties, as its class exposes them, the references that `cut` accepts. It acts on each field as it
+/// is listed and keeps no list, so that a frame that removes objects allocates nothing here.
+class Sever final : public PassOver {
+public:
+    explicit Sever(const std::function<bool(const Object*)>& cut) : cut_(cut) {}
+    using PassOver::field;
+
+    void field(std::string_view, Event& e) override {
+        for (auto& b : e.bindings)
+            if (b.target && cut_(b.target.get())) b.target = nullptr;
+    }
+    void reference(std::string_view, RefSlot r, Need) override {
+        if (Object* t = r.target(r.ref); t && cut_(t)) r.assign(r.ref, nullptr);
+    }
+    void references(std::string_view, RefListSlot l) override {
+        for (std::size_t k = 0; k < l.size(l.list); ++k) {
+            RefSlot e = l.at(l.list, k);
+            if (Object* t = e.target(e.ref); t && cut_(t)) e.assign(e.ref, nullptr);
         }
     }
+
+private:
+    const std::function<bool(const Object*)>& cut_;
+};
+
+}  // namespace
+
+void severReferences(Object& object, const std::function<bool(const Object*)>& cut) {
+    Sever sever(cut);
+    for (const auto& c : object.components()) c->expose(sever);
 }
 
 }  // namespace engine::detail

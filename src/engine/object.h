@@ -109,6 +109,8 @@ private:
     explicit Object(Engine& engine, std::uint64_t id);
 
     Affine localTransform() const;
+    /// Its depth in the world: its own z on top of its ancestors', added from the top down.
+    float worldZ() const;
     void transformChanged();
     void refreshActive(bool parentActive);
 

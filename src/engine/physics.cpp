@@ -1,6 +1,7 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -32,6 +33,17 @@ b2BodyType solverType(BodyType type) {
 /// Where a body stands for its object: the object's position and angle (radians), without scale.
 b2Transform poseOf(const Object& object) {
     return b2Transform(toSolver(object.position().xy()), b2Rot(object.angle() * degrees));
+}
+
+/// The angle a body's solid is given for its object: the pose's angle read back, as the solver keeps it.
+/// An object that is not turned, as most are, needs no trigonometry: its angle reads back as itself.
+float solverAngle(const b2Transform& pose, const Object& object) {
+    const float radians = object.angle() * degrees;
+    return radians == 0 ? radians : pose.q.GetAngle();
+}
+
+bool same(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
 }
 
 Object::Affine affineOf(const b2Transform& xf) {
@@ -66,6 +78,21 @@ int depthOf(const Object& object) {
     int depth = 0;
     for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
     return depth;
+}
+
+/// An unturned box about a centre: the corners and sides that turning it by no angle would give, without
+/// the turn, which most queries (a chase box, an attack box) never have.
+void upright(b2PolygonShape& box, float halfWidth, float halfHeight, b2Vec2 centre) {
+    box.m_count = 4;
+    box.m_vertices[0] = {centre.x - halfWidth, centre.y - halfHeight};
+    box.m_vertices[1] = {centre.x + halfWidth, centre.y - halfHeight};
+    box.m_vertices[2] = {centre.x + halfWidth, centre.y + halfHeight};
+    box.m_vertices[3] = {centre.x - halfWidth, centre.y + halfHeight};
+    box.m_normals[0] = {0, -1};
+    box.m_normals[1] = {1, 0};
+    box.m_normals[2] = {0, 1};
+    box.m_normals[3] = {-1, 0};
+    box.m_centroid = centre;
 }
 
 /// Pieces smaller than this are left out: the solver cannot hold them.
@@ -161,7 +188,10 @@ Overlaps Physics::overlapBox(Vec2 centre, Vec2 size, float angle, LayerMask laye
     const float w = std::abs(size.x), h = std::abs(size.y);
     const bool usable = std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(w) && std::isfinite(h) &&
                         std::isfinite(angle) && w > 0 && h > 0;
-    box.SetAsBox(usable ? w / 2 : 1, usable ? h / 2 : 1, toSolver(centre), usable ? angle * degrees : 0);
+    if (usable && angle == 0)
+        upright(box, w / 2, h / 2, toSolver(centre));
+    else
+        box.SetAsBox(usable ? w / 2 : 1, usable ? h / 2 : 1, toSolver(centre), usable ? angle * degrees : 0);
     box.m_radius = 0;
     return world_->overlap(box, usable ? layers : LayerMask{});
 }
@@ -213,8 +243,12 @@ World::~World() {
 bool World::meet(int a, int b) const { return settings_.layersMeet(a, b) || settings_.layersMeet(b, a); }
 
 b2DynamicTree& World::tree(int layer) {
-    auto& t = trees_[std::size_t(std::clamp(layer, 0, 31))];
-    if (!t) t = std::make_unique<b2DynamicTree>();
+    const int at = std::clamp(layer, 0, 31);
+    auto& t = trees_[std::size_t(at)];
+    if (!t) {
+        t = std::make_unique<b2DynamicTree>();
+        planted_ |= 1u << at;
+    }
     return *t;
 }
 
@@ -352,6 +386,7 @@ void World::build(ColliderState& c) {
             part->round = false;
             part->fixture = nullptr;
             part->proxy = -1;
+            part->testedWith = nullptr;
         }
         part->owner = &c;
         const Vec2 centre = c.placement.apply(piece.centre);
@@ -383,6 +418,7 @@ void World::build(ColliderState& c) {
         c.parts.push_back(std::move(part));
     }
     c.builtLayer = c.layer;
+    c.seen.reset();
     refreshBounds(c);
 }
 
@@ -416,15 +452,15 @@ void World::reanchorBelow(Object& object) {
 }
 
 void World::refreshBounds(ColliderState& c) {
+    c.bounds = ++boundsMeasured_;
     const b2Transform& xf = c.anchor->GetTransform();
     b2DynamicTree& t = tree(c.builtLayer);
     for (auto& part : c.parts) {
-        b2AABB box;
-        part->shape().ComputeAABB(&box, xf, 0);
+        part->shape().ComputeAABB(&part->box, xf, 0);
         if (part->proxy < 0)
-            part->proxy = t.CreateProxy(box, part.get());
+            part->proxy = t.CreateProxy(part->box, part.get());
         else
-            t.MoveProxy(part->proxy, box, b2Vec2_zero);
+            t.MoveProxy(part->proxy, part->box, b2Vec2_zero);
     }
 }
 
@@ -435,14 +471,19 @@ void World::markDirty(ColliderState& c) {
 }
 
 void World::teleport(BodyState& b) {
-    const b2Transform pose = poseOf(b.body->object());
-    b.solid->SetTransform(pose.p, pose.q.GetAngle());
+    const Object& object = b.body->object();
+    const b2Transform pose = poseOf(object);
+    const b2Transform was = b.solid->GetTransform();
+    b.solid->SetTransform(pose.p, solverAngle(pose, object));
     b.position = b.solid->GetPosition();
     b.angle = b.solid->GetAngle();
     b.solid->SetAwake(true);
     for (b2ContactEdge* e = b.solid->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    // Bounds always follow the solid's transform, so where that stays as it was (an object whose scale is
+    // written again, as enemies do when they face the hero), they stand as they are.
+    const bool stayed = same(was, b.solid->GetTransform());
     for (ColliderState* c : b.colliders) {
-        refreshBounds(*c);
+        if (!stayed) refreshBounds(*c);
         markDirty(*c);
     }
     b.teleportedIn = moves_;
@@ -474,19 +515,29 @@ void World::moved(Object& object) {
             }
             if (!c.body) {
                 const b2Transform pose = poseOf(o);
-                c.anchor->SetTransform(pose.p, pose.q.GetAngle());
+                c.anchor->SetTransform(pose.p, solverAngle(pose, o));
                 for (b2ContactEdge* e = c.anchor->GetContactList(); e; e = e->next) e->other->SetAwake(true);
             }
-            Vec2 scale;
-            const Object::Affine frame = unscaled(o, scale);
-            const Object::Affine placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
-            if (!near(placement, c.placement) || scale != c.scale) {
-                unbuild(c);
-                build(c);
-            } else if (!c.body || c.body->teleportedIn != moves_) {
-                // A body moved here has already measured its colliders where they now stand.
-                refreshBounds(c);
+            // A top-level object whose own transform and anchor are as at the last look has the same
+            // placement and scale as then, so it needs no measuring again.
+            const ColliderState::Seen seen{o.localPosition_, o.localAngle_, o.localScale_, o.localYaw_,
+                                           c.anchor->GetTransform()};
+            const bool unchanged = !o.parent() && c.seen && c.seen->same(seen);
+            bool rebuilt = false;
+            if (!unchanged) {
+                Vec2 scale;
+                const Object::Affine frame = unscaled(o, scale);
+                const Object::Affine placement = affineOf(c.anchor->GetTransform()).inverse().then(frame);
+                if (!near(placement, c.placement) || scale != c.scale) {
+                    unbuild(c);
+                    build(c);
+                    rebuilt = true;
+                } else if (!o.parent()) {
+                    c.seen = seen;
+                }
             }
+            // A body moved here has already measured its colliders where they now stand.
+            if (!rebuilt && (!c.body || c.body->teleportedIn != moves_)) refreshBounds(c);
             markDirty(c);
         });
     });
@@ -723,19 +774,22 @@ void World::findContacts() {
         const b2Transform& xfc = c->anchor->GetTransform();
         const std::uint32_t meetsLayer = c->layer >= 0 && c->layer < layers ? meets[std::size_t(c->layer)] : 0;
         for (const auto& part : c->parts) {
-            b2AABB box;
-            part->shape().ComputeAABB(&box, xfc, 0);
-            for (int layer = 0; layer < layers; ++layer) {
-                if (!trees_[std::size_t(layer)] || !((meetsLayer >> layer) & 1u)) continue;
-                query(*trees_[std::size_t(layer)], box, [&](Part* other) {
+            for (std::uint32_t mask = meetsLayer & planted_; mask; mask &= mask - 1) {
+                query(*trees_[std::size_t(std::countr_zero(mask))], part->box, [&](Part* other) {
                     ColliderState* d = other->owner;
                     if (d == c || (d->dirty && d->order < c->order)) return true;
                     if (!c->body && !d->body) return true;
                     if (c->body && c->body == d->body) return true;
                     const bool trigger = c->trigger || d->trigger;
                     if (!trigger && passing(c, d)) return true;
-                    if (!b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform()))
-                        return true;
+                    if (part->testedWith != other || part->testedOwn != c->bounds || part->testedOther != d->bounds) {
+                        part->testedWith = other;
+                        part->testedOwn = c->bounds;
+                        part->testedOther = d->bounds;
+                        part->overlapped =
+                            b2TestOverlap(&part->shape(), 0, &other->shape(), 0, xfc, d->anchor->GetTransform());
+                    }
+                    if (!part->overlapped) return true;
                     const bool lower = c->order < d->order;
                     found_.push_back({lower ? c : d, lower ? d : c, std::min(c->order, d->order),
                                       std::max(c->order, d->order), trigger});
@@ -892,9 +946,8 @@ Overlaps World::overlap(const b2Shape& shape, LayerMask layers) {
     identity.SetIdentity();
     b2AABB box;
     shape.ComputeAABB(&box, identity, 0);
-    for (std::size_t layer = 0; layer < trees_.size(); ++layer) {
-        if (!trees_[layer] || !layers.has(int(layer))) continue;
-        query(*trees_[layer], box, [&](Part* part) {
+    for (std::uint32_t mask = layers.bits & planted_; mask; mask &= mask - 1) {
+        query(*trees_[std::size_t(std::countr_zero(mask))], box, [&](Part* part) {
             ColliderState& c = *part->owner;
             if (c.stamp == stamp) return true;
             bool overlaps;
@@ -971,12 +1024,12 @@ RayHit World::rayCast(Vec2 origin, Vec2 direction, float distance, LayerMask lay
         }
         return out.fraction;
     };
-    for (std::size_t layer = 0; layer < trees_.size() && best > 0; ++layer) {
-        if (!trees_[layer] || !layers.has(int(layer))) continue;
-        TreeRay<decltype(visit)&> ray{trees_[layer].get(), visit};
+    for (std::uint32_t mask = layers.bits & planted_; mask && best > 0; mask &= mask - 1) {
+        b2DynamicTree& tree = *trees_[std::size_t(std::countr_zero(mask))];
+        TreeRay<decltype(visit)&> ray{&tree, visit};
         b2RayCastInput in = input;
         in.maxFraction = std::min(1.0f, best);
-        trees_[layer]->RayCast(&ray, in);
+        tree.RayCast(&ray, in);
     }
     if (!bestCollider) return hit;
     hit.collider = bestCollider->collider;

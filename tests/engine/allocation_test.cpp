@@ -8,8 +8,10 @@
 #include "engine/animation.h"
 #include "engine/bodies.h"
 #include "engine/drawing.h"
+#include "engine/event.h"
 #include "engine/input.h"
 #include "engine/interface.h"
+#include "engine/internal/fields_walk.h"
 #include "engine/internal/scheduling.h"
 #include "engine/physics.h"
 #include "engine/preferences.h"
@@ -184,6 +186,50 @@ TEST(Allocation, AQuietFrameOfAShippedLevelAllocatesNothing) {
     }
     EXPECT_GT(quiet, 600);
     EXPECT_EQ(allocatedInQuiet, 0);
+}
+
+/// Holds references into its own object and out of it, in every form a class exposes them.
+class Holder : public Component {
+public:
+    Ref<Object> self;
+    Ref<Object> outside;
+    std::vector<Ref<Object>> marks;
+    Event onHit;
+    void expose(Fields& f) override {
+        f("self", self);
+        f("outside", outside);
+        f("marks", marks);
+        f("onHit", onHit);
+    }
+};
+
+// A removed object's references into itself are cut when it goes; the walk that cuts them lists
+// nothing on the way, so that it adds nothing to the heap in a frame that removes an enemy.
+TEST(Allocation, CuttingARemovedObjectsReferencesAllocatesNothing) {
+    test::Stage stage;
+    Object& player = stage.place("Player");
+    Object& enemy = stage.place("Enemy");
+    Object& eye = stage.place("Eye", {0.5f, 1}, &enemy);
+    auto& holder = stage.add<Holder>(enemy);
+    holder.self = &enemy;
+    holder.outside = &player;
+    holder.marks = {Ref<Object>(&eye), Ref<Object>(&player)};
+    holder.onHit.bindings.push_back({.target = &enemy, .component = "Holder", .method = "hit"});
+    holder.onHit.bindings.push_back({.target = &player, .component = "Holder", .method = "hit"});
+
+    const auto inside = [&](const Object* target) { return target == &enemy || target == &eye; };
+    allocations = 0;
+    counting = true;
+    detail::severReferences(enemy, inside);
+    counting = false;
+
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(holder.self.get(), nullptr);
+    EXPECT_EQ(holder.outside.get(), &player);
+    EXPECT_EQ(holder.marks[0].get(), nullptr);
+    EXPECT_EQ(holder.marks[1].get(), &player);
+    EXPECT_EQ(holder.onHit.bindings[0].target.get(), nullptr);
+    EXPECT_EQ(holder.onHit.bindings[1].target.get(), &player);
 }
 
 }  // namespace

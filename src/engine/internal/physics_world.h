@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/bodies.h"
@@ -48,6 +49,14 @@ struct Part {
     b2PolygonShape polygon;
     b2Fixture* fixture = nullptr;
     int proxy = -1;
+    b2AABB box;  // where it stands, as its tree was last told
+    // The last exact test of the contact search from this piece: against which piece, with both
+    // colliders' bounds as they stood, and what it found. Bounds follow every move, so while both stand
+    // as they were the test would find the same again.
+    const Part* testedWith = nullptr;
+    std::uint64_t testedOwn = 0;
+    std::uint64_t testedOther = 0;
+    bool overlapped = false;
     const b2Shape& shape() const { return round ? static_cast<const b2Shape&>(circle) : polygon; }
 };
 
@@ -65,11 +74,26 @@ struct ColliderState {
     bool retired = false;
     const OneWayPlatform* oneWay = nullptr;
     float oneWayAngle = 0;
+    std::uint64_t bounds = 0;             // the measuring of its bounds, among all, that it stands in
     std::uint64_t stamp = 0;              // the last query that saw it
     bool inside = false;                  // the last ray started inside it
     std::vector<Collider::Piece> pieces;  // as last built
     Vec2 scale;                           // of its object, as last built
     Object::Affine placement;             // from the collider's object to its anchor, as last built
+    /// A top-level object's own transform and the anchor's, when its placement was last found unchanged.
+    struct Seen {
+        Vec3 position;
+        float angle;
+        Vec3 scale;
+        float yaw;
+        b2Transform anchor;
+        bool same(const Seen& o) const {
+            return position == o.position && angle == o.angle && scale == o.scale && yaw == o.yaw &&
+                   anchor.p.x == o.anchor.p.x && anchor.p.y == o.anchor.p.y && anchor.q.s == o.anchor.q.s &&
+                   anchor.q.c == o.anchor.q.c;
+        }
+    };
+    std::optional<Seen> seen;
     std::vector<std::unique_ptr<Part>> parts;
     // Kept after the collider leaves the world, until its last contacts have been told.
     Ref<Collider> keep;
@@ -175,6 +199,7 @@ private:
     const Settings& settings_;
     b2World world_;
     std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::uint32_t planted_ = 0;       // the layers that have a tree
     std::vector<BodyState*> bodies_;  // in creation order
     std::vector<ColliderState*> colliders_;
     std::vector<ColliderState*> dirty_;
@@ -198,6 +223,7 @@ private:
     std::vector<std::unique_ptr<std::vector<Collider*>>> buffers_;
     std::vector<std::vector<Collider*>*> freeBuffers_;
     std::uint64_t stamp_ = 0;
+    std::uint64_t boundsMeasured_ = 0;
     std::uint64_t steps_ = 0;
     std::uint64_t moves_ = 0;  // objects moved by code, counted so that a body's move is known within one
     double solverSeconds_ = 0;
