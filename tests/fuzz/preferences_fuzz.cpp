@@ -2,6 +2,7 @@
 // last good copy beside a damaged file. Whatever the reader accepts must come back the same through a
 // save, and the store must open and save whatever it is given.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,11 +22,14 @@ namespace {
 
 using Entries = std::vector<engine::Preferences::Entry>;
 
+/// The same numbers: a float is written in its shortest form, so -0 comes back as 0, and any NaN as NaN.
+bool sameFloat(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
 bool same(const Entries& a, const Entries& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].key != b[i].key || a[i].isFloat != b[i].isFloat) return false;
-        if (a[i].isFloat ? std::memcmp(&a[i].f, &b[i].f, sizeof(float)) != 0 : a[i].i != b[i].i) return false;
+        if (a[i].isFloat ? !sameFloat(a[i].f, b[i].f) : a[i].i != b[i].i) return false;
     }
     return true;
 }
@@ -48,8 +52,7 @@ void openAndSave(const std::string& file, bool readable, const Entries& expected
     for (const auto& e : readable ? expected : Entries{}) {
         check(prefs.has(e.key));
         if (e.isFloat) {
-            const float f = prefs.getFloat(e.key);
-            check(std::memcmp(&f, &e.f, sizeof f) == 0);
+            check(sameFloat(prefs.getFloat(e.key), e.f));
         } else {
             check(prefs.getInt(e.key, ~e.i) == e.i);
         }
