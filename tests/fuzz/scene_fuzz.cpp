@@ -6,9 +6,11 @@
 // place, so the game's scenes that use it read the fuzzed one.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation.h"
 #include "engine/engine.h"
@@ -30,6 +32,7 @@ struct Game {
     engine::Registry registry;
     engine::Settings settings;
     std::string data = dataFolder();
+    bool verbose = std::getenv("MORVEL_FUZZ_VERBOSE") != nullptr;
 
     Game() {
         game::registerAll(registry);
@@ -71,8 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     files.setAnimationLookup([&engine](std::string_view name) { return engine.animations().knows(name); });
     engine.scenes().use(files);
 
-    if (!templateName.empty()) files.checkTemplate(templateName, game.settings, engine.resources());
-    if (files.checkScene(scene, game.settings, engine.resources()).empty() && engine.scenes().start(scene))
+    std::vector<engine::Problem> problems;
+    if (!templateName.empty()) problems = files.checkTemplate(templateName, game.settings, engine.resources());
+    const std::vector<engine::Problem> inScene = files.checkScene(scene, game.settings, engine.resources());
+    const bool played = inScene.empty() && engine.scenes().start(scene);
+    if (played)
         for (int frame = 0; frame < 2; ++frame) engine.advance(1.0 / 60);
+    // To see what one input does: MORVEL_FUZZ_VERBOSE=1 scene_fuzz FILE
+    if (game.verbose) {
+        problems.insert(problems.end(), inScene.begin(), inScene.end());
+        for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.text().c_str());
+        std::fprintf(stderr, "%s: %s\n", scene.c_str(), played ? "played two frames" : "not played");
+    }
     return 0;
 }
