@@ -369,6 +369,11 @@ bool Preferences::parse(std::string_view text, std::vector<Entry>& out) {
     }
     if (out.size() != count) return false;
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    // The store writes each key once; a key written twice is a file it did not write, and which of the
+    // two values would be read, and saved again, would be left to chance.
+    if (std::adjacent_find(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key == b.key; }) !=
+        out.end())
+        return false;
     return true;
 }
 

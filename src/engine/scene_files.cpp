@@ -36,6 +36,9 @@ namespace {
 
 /// Objects may nest this deep; deeper means a file that refers to itself through an alias.
 constexpr int deepest = 48;
+/// A scene, with the templates it uses, makes at most this many objects; more means a file that repeats
+/// itself through aliases, each naming a list of the one before, and would never finish loading.
+constexpr int mostObjects = 10000;
 
 struct Document {
     std::string file;  // as opened, for messages
@@ -202,6 +205,13 @@ public:
     void object(const YAML::Node& node, const std::string& file, const std::string& parentPath, ObjectEntry& out,
                 int depth, bool fresh = true) {
         const Where where = whereOf(file, node);
+        if (++objects_ > mostObjects) {
+            if (objects_ == mostObjects + 1)
+                problem(where, parentPath,
+                        "more than " + std::to_string(mostObjects) +
+                            " objects; does the file repeat itself through aliases?");
+            return;
+        }
         if (depth > deepest) {
             problem(where, parentPath, "objects nest too deeply; does the file refer to itself?");
             return;
@@ -365,6 +375,7 @@ private:
     SceneFiles::Impl& files_;
     std::vector<Problem>& problems_;
     std::vector<std::string> using_;  // the templates being read, to tell one that uses itself
+    int objects_ = 0;                 // read so far
 };
 
 // ---------------------------------------------------------------------------------------------

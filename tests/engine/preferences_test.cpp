@@ -117,6 +117,31 @@ TEST_F(PreferencesFile, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
     }
 }
 
+TEST_F(PreferencesFile, AFileThatHoldsAKeyTwiceIsDamaged) {
+    // Sound in every other way, checksum included: the store never writes a key twice.
+    const std::vector<std::string> twice = {
+        "morvel-preferences 1\nint \"level\" 1\nint \"level\" 2\nend 2 7972c8f9de27e5bc\n",
+        "morvel-preferences 1\nfloat \"Time\" 1.5\nint \"Time\" 3\nend 2 9fb3c5dd13ed51fb\n"};
+    {
+        Preferences good;
+        good.open(file);
+        good.setInt("lock1-2", 2);
+        good.saveNow();
+        good.waitForWriter();
+        good.setInt("lock1-3", 2);
+    }
+    for (const std::string& text : twice) {
+        std::vector<Preferences::Entry> entries;
+        EXPECT_FALSE(Preferences::parse(text, entries)) << text;
+        write(file, text);
+        fs::remove(file + ".damaged");
+        Preferences p;
+        EXPECT_TRUE(p.open(file));
+        EXPECT_EQ(p.getInt("lock1-2"), 2) << text;  // the last good copy
+        EXPECT_EQ(read(file + ".damaged"), text);
+    }
+}
+
 TEST_F(PreferencesFile, AFailedSaveIsReportedTriedAgainAndTheOldFileStays) {
     Preferences p;
     p.open(file);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "engine/physics.h"
@@ -268,6 +269,25 @@ TEST(Checker, ReportsEachProblemWithFileLineAndObject) {
         EXPECT_TRUE(found) << c.scene << "\nwanted: " << c.problem << "\nfound: " << testing::PrintToString(problems);
         EXPECT_FALSE(stage.start("Case"));
     }
+}
+
+TEST(Checker, RefusesAFileThatRepeatsItselfThroughAliasesAtOnce) {
+    // Each object holds ten of the one before: a few hundred bytes that would make ten million objects.
+    std::string scene = "objects:\n  - &a0 {name: a}\n";
+    for (int i = 1; i <= 7; ++i) {
+        scene += "  - &a" + std::to_string(i) + " {name: n" + std::to_string(i) + ", children: [";
+        for (int k = 0; k < 10; ++k) scene += (k ? ", *a" : "*a") + std::to_string(i - 1);
+        scene += "]}\n";
+    }
+    test::SceneStage stage;
+    stage.scene("Laughs", scene);
+    const auto started = std::chrono::steady_clock::now();
+    const auto problems = stage.problems("Laughs");
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].ends_with("more than 10000 objects; does the file repeat itself through aliases?"))
+        << problems[0];
+    EXPECT_FALSE(stage.start("Laughs"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST(Checker, ReportsEveryProblemOfAFileAtOnce) {

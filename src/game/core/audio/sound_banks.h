@@ -43,7 +43,7 @@ public:
 
 protected:
     void started() override {
-        audioS = engine::Ref<engine::SoundSource>(object().get<engine::SoundSource>());
+        audioS = engine::Ref<engine::SoundSource>(object().template get<engine::SoundSource>());
         loadClips();
     }
 
