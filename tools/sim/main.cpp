@@ -318,14 +318,13 @@ private:
 };
 
 /// Prints how one run of a route went; true if it finished.
+/// `more` ends a finished run's line: its digest, or a level's best score, as JSON members.
 bool report(const std::string& scene, const app::RouteResult& result, std::optional<int> diedAt,
-            const std::string& hash = {}) {
+            const std::string& more = {}) {
     const std::string at = diedAt ? fmt::format(", \"died_at\": {}", *diedAt + 1) : "";
-    const std::string hashed = hash.empty() ? std::string() : fmt::format(", \"hash\": \"{}\"", hash);
     if (result.finished)
         fmt::print("{{\"scene\": {}{}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
-                   engine::jsonString(scene), at, engine::jsonString(result.next), result.deaths, result.seconds,
-                   hashed);
+                   engine::jsonString(scene), at, engine::jsonString(result.next), result.deaths, result.seconds, more);
     else
         fmt::print("{{\"scene\": {}{}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene), at,
                    engine::jsonString(result.where));
@@ -369,19 +368,9 @@ int playCampaign(const char* program, const std::string& data, const PlayOptions
     int missing = 0;  // things a scene asked of its data and did not find
     player.sceneDone = [&](const app::CampaignScene& scene) {
         if (options.hash) hash.add(session->engine());
-        const app::RouteResult& r = scene.result;
-        const std::string best = scene.best ? fmt::format(", \"best\": {}", *scene.best) : "";
-        if (r.finished)
-            fmt::print("{{\"scene\": {}, \"finished\": true, \"next\": {}, \"deaths\": {}, \"seconds\": {:.1f}{}}}\n",
-                       engine::jsonString(scene.scene), engine::jsonString(r.next), r.deaths, r.seconds, best);
-        else
-            fmt::print("{{\"scene\": {}, \"finished\": false, \"where\": {}}}\n", engine::jsonString(scene.scene),
-                       engine::jsonString(r.where));
-        for (const std::string& what : r.missing)
-            fmt::print("{{\"scene\": {}, \"missing\": {}}}\n", engine::jsonString(scene.scene),
-                       engine::jsonString(what));
-        missing += int(r.missing.size());
-        std::fflush(stdout);
+        report(scene.scene, scene.result, std::nullopt,
+               scene.best ? fmt::format(", \"best\": {}", *scene.best) : std::string());
+        missing += int(scene.result.missing.size());
     };
     const app::CampaignResult result = player.play(*campaign);
     std::string where = result.finished ? "" : ", \"where\": " + engine::jsonString(result.where);
@@ -436,7 +425,8 @@ int play(const char* program, const std::string& data, const PlayOptions& option
             hash.add(engine);
             whole.add(engine);
         }
-        failures += !report(scene, result, dieAt, options.hash ? hash.text() : std::string());
+        failures += !report(scene, result, dieAt,
+                            options.hash ? fmt::format(", \"hash\": \"{}\"", hash.text()) : std::string());
     };
     for (const std::string& scene : scenes) {
         std::string problem;
