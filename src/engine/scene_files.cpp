@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/event.h"
@@ -36,9 +37,10 @@ namespace {
 
 /// Objects may nest this deep; deeper means a file that refers to itself through an alias.
 constexpr int deepest = 48;
-/// A scene, with the templates it uses, makes at most this many objects; more means a file that repeats
-/// itself through aliases, each naming a list of the one before, and would never finish loading.
-constexpr int mostObjects = 10000;
+/// A scene, with the templates it uses, makes at most this many objects. Objects repeated through
+/// aliases are refused on their own, so only text that long or templates that many reach it; it
+/// stands far above any level and above the largest crowd a benchmark builds.
+constexpr int mostObjects = 1000000;
 
 struct Document {
     std::string file;  // as opened, for messages
@@ -216,6 +218,12 @@ public:
             problem(where, parentPath, "objects nest too deeply; does the file refer to itself?");
             return;
         }
+        // An alias gives back the very node it names, at the place it was first written. Read twice in
+        // one file, an object repeats through aliases, which a few lines can do a million times over.
+        if (node.IsMap() && node.Mark().pos >= 0 && !read_.back().insert(node.Mark().pos).second) {
+            problem(where, parentPath, "an object written again through an alias; repeated objects use a template");
+            return;
+        }
         if (!node.IsMap()) {
             problem(where, parentPath, "an object is written as a mapping of keys, such as {name: Gate}");
             return;
@@ -292,8 +300,10 @@ public:
             return false;
         }
         using_.push_back(name);
+        read_.emplace_back();
         out.name = name;
         object(doc.root, doc.file, parentPath, out, depth + 1);
+        read_.pop_back();
         using_.pop_back();
         return true;
     }
@@ -375,7 +385,9 @@ private:
     SceneFiles::Impl& files_;
     std::vector<Problem>& problems_;
     std::vector<std::string> using_;  // the templates being read, to tell one that uses itself
-    int objects_ = 0;                 // read so far
+    // For the file being read and each template it is inside of, where its objects read so far stand.
+    std::vector<std::unordered_set<int>> read_{1};
+    int objects_ = 0;  // read so far
 };
 
 // ---------------------------------------------------------------------------------------------

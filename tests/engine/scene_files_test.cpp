@@ -283,11 +283,25 @@ TEST(Checker, RefusesAFileThatRepeatsItselfThroughAliasesAtOnce) {
     stage.scene("Laughs", scene);
     const auto started = std::chrono::steady_clock::now();
     const auto problems = stage.problems("Laughs");
-    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
-    EXPECT_TRUE(problems[0].ends_with("more than 10000 objects; does the file repeat itself through aliases?"))
-        << problems[0];
+    ASSERT_EQ(problems.size(), 70u) << testing::PrintToString(problems);  // each alias, once
+    for (const std::string& p : problems)
+        EXPECT_TRUE(p.ends_with("an object written again through an alias; repeated objects use a template")) << p;
     EXPECT_FALSE(stage.start("Laughs"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(Checker, AScenesTemplatesMayMakeTensOfThousandsOfObjects) {
+    // 1,500 uses of a template of ten: a crowd well past ten thousand objects, written plainly.
+    test::SceneStage stage;
+    std::string group = "name: Group\nchildren:\n";
+    for (int k = 0; k < 9; ++k) group += "  - {name: Part" + std::to_string(k) + "}\n";
+    stage.templateFile("group", group);
+    std::string scene = "objects:\n";
+    for (int i = 0; i < 1500; ++i) scene += "  - {use: group, name: G" + std::to_string(i) + "}\n";
+    stage.scene("Crowd", scene);
+    EXPECT_TRUE(stage.problems("Crowd").empty()) << testing::PrintToString(stage.problems("Crowd"));
+    ASSERT_TRUE(stage.start("Crowd"));
+    EXPECT_EQ(stage.engine().objectCount(), 15000u);
 }
 
 TEST(Checker, ReportsEveryProblemOfAFileAtOnce) {
