@@ -160,8 +160,10 @@ void Object::setParent(Object* parent) {
     const Vec2 parentScale = parent_ ? parent_->worldScale() : Vec2{1, 1};
     localScale_ = {parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                    parentScale.y != 0 ? scale.y / parentScale.y : scale.y, localScale_.z};
-    setAngle(angle);
-    setPosition(position);
+    localAngle_ = localAngleFor(angle);
+    localPosition_ = localPositionFor(position);
+    // Even where it stands as it stood, what carries its bodies and colliders may have changed.
+    transformChanged();
     refreshActive(parent_ ? parent_->active_ : true);
 }
 
@@ -241,33 +243,40 @@ Vec3 Object::position() const {
 
 float Object::worldZ() const { return parent_ ? parent_->worldZ() + localPosition_.z : localPosition_.z; }
 
-void Object::setPosition(Vec3 position) {
-    if (!parent_) {
-        setLocalPosition(position);
-        return;
-    }
+Vec3 Object::localPositionFor(Vec3 position) const {
+    if (!parent_) return position;
     const Vec2 local = parent_->worldTransform().inverse().apply(position.xy());
-    setLocalPosition({local, position.z - parent_->position().z});
+    return {local, position.z - parent_->position().z};
 }
 
+void Object::setPosition(Vec3 position) { setLocalPosition(localPositionFor(position)); }
+
+// A write of what already stands moves nothing: enemies write their facing every frame, nearly always
+// the same, and that must not cost the world a move.
+
 void Object::setLocalPosition(Vec3 position) {
+    const bool same = position == localPosition_;
     localPosition_ = position;
-    transformChanged();
+    if (!same) transformChanged();
 }
 
 void Object::setLocalAngle(float value) {
+    const bool same = value == localAngle_;
     localAngle_ = value;
-    transformChanged();
+    if (!same) transformChanged();
 }
 
 void Object::setLocalScale(Vec3 scale) {
+    const bool same = scale == localScale_;
     localScale_ = scale;
-    transformChanged();
+    if (!same) transformChanged();
 }
 
 void Object::setLocalYaw(float value) {
-    localYaw_ = std::fmod(value, 360.0f);
-    transformChanged();
+    const float yaw = std::fmod(value, 360.0f);
+    const bool same = yaw == localYaw_;
+    localYaw_ = yaw;
+    if (!same) transformChanged();
 }
 
 float Object::angle() const {
@@ -279,14 +288,16 @@ float Object::angle() const {
     return total;
 }
 
-void Object::setAngle(float value) {
+float Object::localAngleFor(float value) const {
     const float parentAngle = parent_ ? parent_->angle() : 0;
     bool mirrored = false;
     for (const Object* p = parent_; p; p = p->parent_)
         if ((p->localScale_.x < 0) != (p->localScale_.y < 0)) mirrored = !mirrored;
     const float local = value - parentAngle;
-    setLocalAngle(mirrored ? -local : local);
+    return mirrored ? -local : local;
 }
+
+void Object::setAngle(float value) { setLocalAngle(localAngleFor(value)); }
 
 Vec2 Object::worldScale() const {
     const Affine t = worldTransform();

@@ -112,6 +112,9 @@ private:
     /// Its depth in the world: its own z on top of its ancestors', added from the top down.
     float worldZ() const;
     void transformChanged();
+    /// The local position and angle that put this object at a world position and angle under its parent.
+    Vec3 localPositionFor(Vec3 position) const;
+    float localAngleFor(float degrees) const;
     void refreshActive(bool parentActive);
 
     Engine* engine_;
