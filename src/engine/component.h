@@ -125,7 +125,8 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    std::uint8_t steps_ = 15;  // which steps of its own its class has, and whether it hears contacts: all
+    // Which steps of its own its class has and which contacts it hears: until known, all (`Steps::all`).
+    std::uint8_t steps_ = 0x8f;
 };
 
 namespace detail {
@@ -139,19 +140,21 @@ struct Steps {
         physics = 1,
         frame = 2,
         afterAnimation = 4,
-        contacts = 8,
-        all = 15,
+        contacts = 8,  // hears a contact begin or end
         body = 16,
         collider = 32,
-        known = 64,  // the class was known when the component was made: `body` and `collider` hold
+        known = 64,     // the class was known when the component was made: `body` and `collider` hold
+        staying = 128,  // hears a contact go on, which is told every step
+        all = physics | frame | afterAnimation | contacts | staying,
     };
+    static_assert(all == 0x8f, "a component's steps start as all of them");
 
     template <class T>
     static constexpr std::uint8_t of() {
         return std::uint8_t((ownPhysicsStep<T>() ? physics : 0) | (ownFrame<T>() ? frame : 0) |
-                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsContacts<T>() ? contacts : 0) |
-                            (std::is_base_of_v<Body, T> ? body : 0) | (std::is_base_of_v<Collider, T> ? collider : 0) |
-                            known);
+                            (ownAfterAnimation<T>() ? afterAnimation : 0) | (hearsChanges<T>() ? contacts : 0) |
+                            (hearsStaying<T>() ? staying : 0) | (std::is_base_of_v<Body, T> ? body : 0) |
+                            (std::is_base_of_v<Collider, T> ? collider : 0) | known);
     }
     template <class T>
     static void mark(T& component) {
@@ -184,17 +187,15 @@ private:
         else
             return true;
     }
+    // Whether the class writes, for itself, a contact step that tells a contact begin or end, or one that
+    // tells it go on.
+    using Heard = void (Component::*)(Collider&);
+    using Felt = void (Component::*)(TriggerVolume&);
     template <class T>
-    static constexpr bool hearsContacts() {
-        using Heard = void (Component::*)(Collider&);
-        using Felt = void (Component::*)(TriggerVolume&);
+    static constexpr bool hearsChanges() {
         bool own = false;
         if constexpr (requires { &T::triggerEntered; })
             own |= !std::is_same_v<decltype(&T::triggerEntered), Heard>;
-        else
-            own = true;
-        if constexpr (requires { &T::triggerStaying; })
-            own |= !std::is_same_v<decltype(&T::triggerStaying), Heard>;
         else
             own = true;
         if constexpr (requires { &T::triggerLeft; })
@@ -205,16 +206,25 @@ private:
             own |= !std::is_same_v<decltype(&T::touchStarted), Heard>;
         else
             own = true;
-        if constexpr (requires { &T::touching; })
-            own |= !std::is_same_v<decltype(&T::touching), Heard>;
-        else
-            own = true;
         if constexpr (requires { &T::touchEnded; })
             own |= !std::is_same_v<decltype(&T::touchEnded), Heard>;
         else
             own = true;
         if constexpr (requires { &T::volumeEntered; })
             own |= !std::is_same_v<decltype(&T::volumeEntered), Felt>;
+        else
+            own = true;
+        return own;
+    }
+    template <class T>
+    static constexpr bool hearsStaying() {
+        bool own = false;
+        if constexpr (requires { &T::triggerStaying; })
+            own |= !std::is_same_v<decltype(&T::triggerStaying), Heard>;
+        else
+            own = true;
+        if constexpr (requires { &T::touching; })
+            own |= !std::is_same_v<decltype(&T::touching), Heard>;
         else
             own = true;
         if constexpr (requires { &T::volumeStaying; })

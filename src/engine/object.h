@@ -138,6 +138,9 @@ private:
     // without any looks at none of its components.
     std::uint16_t bodiesInWorld_ = 0;
     std::uint16_t collidersInWorld_ = 0;
+    // Which contacts any of its components hears (`Steps::contacts`, `Steps::staying`), so that telling an
+    // object with none of them looks at none of its components.
+    std::uint8_t hears_ = 0;
 };
 
 template <class T>

@@ -852,10 +852,12 @@ void World::tell(Heard heard, const Pair& pair) {
 }
 
 void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObject, Collider& other) {
+    const std::uint8_t hearing = heard == Heard::staying ? Steps::staying : Steps::contacts;
     const auto tellObject = [&](Object& object) {
+        if (!(object.hears_ & hearing)) return;
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
+            if (!Steps::has(c, hearing) || !Dispatch::live(c)) continue;
             switch (heard) {
                 case Heard::entered:
                     trigger ? Dispatch::triggerEntered(c, other) : Dispatch::touchStarted(c, other);
@@ -1099,9 +1101,11 @@ void World::findVolumeContacts() {
     volumesGone_.clear();
 
     const auto tellObject = [](Object& object, TriggerVolume& other, bool entered) {
+        const std::uint8_t hearing = entered ? Steps::contacts : Steps::staying;
+        if (!(object.hears_ & hearing)) return;
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            if (!Steps::has(c, Steps::contacts) || !Dispatch::live(c)) continue;
+            if (!Steps::has(c, hearing) || !Dispatch::live(c)) continue;
             entered ? Dispatch::volumeEntered(c, other) : Dispatch::volumeStaying(c, other);
         }
     };
