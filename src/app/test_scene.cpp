@@ -85,7 +85,7 @@ void buildTestScene(engine::Engine& engine) {
     engine::Object& hero = engine.create("Hero");
     hero.setPosition({-1.5f, -0.5f, -1});
     auto& figure = hero.add<engine::Sprite>();
-    figure.sprite = "Idle1";
+    figure.setSprite("Idle1");
     figure.sortingOrder = 2;
     engine::Object& flameObject = engine.create("Flame", &hero);
     flameObject.setLocalPosition({0.3f, 0.4f});
@@ -100,7 +100,7 @@ void buildTestScene(engine::Engine& engine) {
     enemy.setPosition({2, -0.5f});
     enemy.setLocalScale({-1, 1, 1});
     auto& bones = enemy.add<engine::Sprite>();
-    bones.sprite = "Skeleton:Walk1";
+    bones.setSprite("Skeleton:Walk1");
     bones.sortingOrder = 1;
 
     engine::Object& canvas = engine.create("Canvas");

@@ -702,10 +702,12 @@ struct SpriteAnimation::Targets {
         Ref<Object> object;
         Ref<Component> component;
     };
-    std::vector<Target> tracks;
+    std::vector<Target, detail::SlabAllocator<Target>> tracks;
     AnimatedValue scratch;
     bool stepping = false;
     bool dropAfterStep = false;
+    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
 };
 
 SpriteAnimation::SpriteAnimation() : targets_(std::make_unique<Targets>()) {}
@@ -743,6 +745,7 @@ bool SpriteAnimation::bind() {
     if (!controller_ && boundName_ == controller && !controller.empty()) return false;
     boundName_ = controller;
     controller_ = controller.empty() ? nullptr : engine().animations().find(controller);
+    shown_ = nullptr;
     values_.assign(controller_ ? controller_->parameters.size() : 0, 0.0f);
     state_ = -1;
     pending_ = -1;
@@ -936,7 +939,12 @@ void SpriteAnimation::apply() {
         while (i + 1 < s.sprites.size() && s.sprites[i + 1].time <= t + detail::timeTolerance) ++i;
         // Components stay on their object for its life, so the first sprite found stays the first.
         if (!sprite_) sprite_ = object().get<Sprite>();
-        if (sprite_ && sprite_->sprite != s.sprites[i].sprite) sprite_->sprite = s.sprites[i].sprite;
+        const std::string& frame = s.sprites[i].sprite;
+        if (sprite_ && (&frame != shown_ || sprite_->writes() != shownWrites_)) {
+            if (sprite_->sprite() != frame) sprite_->setSprite(frame);
+            shown_ = &frame;
+            shownWrites_ = sprite_->writes();
+        }
     }
     for (std::size_t i = 0; i < s.tracks.size() && i < targets_->tracks.size(); ++i) {
         const detail::FieldTrack& track = s.tracks[i];

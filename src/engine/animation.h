@@ -73,13 +73,17 @@ private:
     void apply();
 
     const detail::Controller* controller_ = nullptr;
-    std::string boundName_;      // the controller `controller_` was found for
-    std::vector<float> values_;  // one per parameter; bools and triggers are 0 or 1
+    std::string boundName_;                                    // the controller `controller_` was found for
+    std::vector<float, detail::SlabAllocator<float>> values_;  // one per parameter; bools and triggers are 0 or 1
     int state_ = -1;
     int pending_ = -1;  // a state asked for by `play`
     double time_ = 0;   // seconds of clip time in the state
     std::unique_ptr<Targets> targets_;
     Sprite* sprite_ = nullptr;  // the sprite it shows, once found on its object
+    // The frame it last showed there, and the sprite's count of writes just after, so that a sprite that
+    // stands as it was left is not read again.
+    const std::string* shown_ = nullptr;
+    std::uint64_t shownWrites_ = 0;
     bool listed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "engine/slabs.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
 
     /// Names the fields that scenes set and other components read, and the methods scenes may bind.
     virtual void expose(Fields& fields) { (void)fields; }

@@ -20,7 +20,8 @@ void Material::setFloat(std::string_view name, float value) {
 }
 
 void Sprite::expose(Fields& f) {
-    f("sprite", sprite, Names::sprite);
+    ++writes_;  // the fields walked may be written
+    f("sprite", sprite_, Names::sprite);
     f("flipX", flipX);
     f("flipY", flipY);
     f("color", color);
@@ -29,14 +30,19 @@ void Sprite::expose(Fields& f) {
     f("materialColor", material.color);
 }
 
+void Sprite::setSprite(std::string_view name) {
+    sprite_.assign(name);  // in the room it has: a frame of a clip allocates nothing
+    ++writes_;
+}
+
 std::string_view Sprite::spriteName() const {
-    const std::string_view name = sprite;
+    const std::string_view name = sprite_;
     const auto colon = name.find(':');
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
 std::string_view Sprite::sheetName() const {
-    const std::string_view name = sprite;
+    const std::string_view name = sprite_;
     const auto colon = name.find(':');
     return colon == std::string_view::npos ? std::string_view{} : name.substr(0, colon);
 }

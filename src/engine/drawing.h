@@ -29,7 +29,6 @@ private:
 /// mirrored, tinted and drawn in sorting order. Its component switch shows and hides it.
 class Sprite final : public Component {
 public:
-    std::string sprite;
     bool flipX = false;
     bool flipY = false;
     Color color;
@@ -39,10 +38,20 @@ public:
 
     void expose(Fields& f) override;
 
+    /// Its name, as a scene writes it ("Idle1", "Player/Red:Idle1"); empty shows nothing.
+    const std::string& sprite() const { return sprite_; }
+    void setSprite(std::string_view name);
     /// The sprite's own name, without the sheet ("Idle1" of "Player/Red:Idle1").
     std::string_view spriteName() const;
     /// The sheet the name picks, or empty when any sheet with a sprite of that name will do.
     std::string_view sheetName() const;
+    /// Counts what may have written its name, so that an animation that shows it every frame can tell
+    /// that it stands as the animation left it without reading the name again.
+    std::uint64_t writes() const { return writes_; }
+
+private:
+    std::string sprite_;
+    std::uint64_t writes_ = 0;
 };
 
 /// A light that brightens what is drawn around its object.

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/slabs.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ class Object {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
     ~Object();
 
     Engine& engine() const { return *engine_; }

@@ -209,7 +209,7 @@ void Painter::drawWorld(engine::Engine& engine, const View& view) {
             terrainDrawn = true;
         }
         const engine::Object& object = sprite->object();
-        const SpriteArt* art = sprite->sprite.empty() ? nullptr : artwork_.find(sprite->sprite);
+        const SpriteArt* art = sprite->sprite().empty() ? nullptr : artwork_.find(sprite->sprite());
         float width = 1, height = 1, pivotX = 0.5f, pivotY = 0.5f;
         if (art) {
             width = float(art->cell.w) / art->pixelsPerUnit, height = float(art->cell.h) / art->pixelsPerUnit;

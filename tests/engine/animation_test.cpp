@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/drawing.h"
+#include "engine/internal/fields_walk.h"
 #include "engine/resources.h"
 #include "support/stage.h"
 
@@ -65,7 +66,7 @@ TEST(Animation, ATriggerSetOnEveryFrameEntersItsStateOnceAndLetsItPlay) {
     auto& anim = stage.animated(overlay, loadingOverlay);
     stage.frames(1);
     EXPECT_EQ(anim.state(), "Hidden");
-    EXPECT_EQ(overlay.get<Sprite>()->sprite, "Blank");
+    EXPECT_EQ(overlay.get<Sprite>()->sprite(), "Blank");
 
     for (int i = 0; i < 10; ++i) {
         anim.setTrigger("Loading");
@@ -74,7 +75,7 @@ TEST(Animation, ATriggerSetOnEveryFrameEntersItsStateOnceAndLetsItPlay) {
     // Entered in the first of the ten frames and played on through the other nine: 0.15 s of 0.3 s.
     EXPECT_EQ(anim.state(), "Loading");
     EXPECT_NEAR(anim.normalizedTime(), 0.5, 1e-4);
-    EXPECT_EQ(overlay.get<Sprite>()->sprite, "Load2");
+    EXPECT_EQ(overlay.get<Sprite>()->sprite(), "Load2");
     EXPECT_EQ(stage.count("trigger", "Loading"), 10);
 }
 
@@ -148,6 +149,25 @@ TEST(Animation, ANameTheControllerLacksIsTracedAndOneOfAnotherKindIsIgnored) {
     EXPECT_EQ(anim.state(), "Idle");
 }
 
+TEST(Animation, ItsFrameIsShownAgainOverASpriteWrittenMeanwhile) {
+    AnimationStage stage;
+    auto& hero = stage.place("Hero");
+    stage.animated(hero, fighter);
+    stage.frames(1);
+    Sprite& sprite = *hero.get<Sprite>();
+    ASSERT_EQ(sprite.sprite(), "Idle");
+    sprite.setSprite("Other");  // by code
+    stage.frames(1);
+    EXPECT_EQ(sprite.sprite(), "Idle");
+    // Through its fields, as a clip or a copy writes them.
+    Sprite& model = stage.add<Sprite>(stage.place("Model"));
+    model.setSprite("Other");
+    engine::detail::copyFields(model, sprite, [](Object* o) { return o; });
+    ASSERT_EQ(sprite.sprite(), "Other");
+    stage.frames(1);
+    EXPECT_EQ(sprite.sprite(), "Idle");
+}
+
 TEST(Animation, PlayingTheStateThatPlaysGoesOnAndAnotherStartsAtTheNextStep) {
     AnimationStage stage;
     auto& hero = stage.place("Hero");
@@ -157,14 +177,14 @@ TEST(Animation, PlayingTheStateThatPlaysGoesOnAndAnotherStartsAtTheNextStep) {
     EXPECT_EQ(anim.state(), "Idle");
     stage.frames(1);
     EXPECT_EQ(anim.state(), "Attack");
-    EXPECT_EQ(hero.get<Sprite>()->sprite, "Swing1");
+    EXPECT_EQ(hero.get<Sprite>()->sprite(), "Swing1");
     // A death rule plays its state on every step; the clip must not stay on its first frame.
     for (int i = 0; i < 9; ++i) {
         anim.play("Attack");
         stage.frames(1);
     }
     EXPECT_EQ(anim.state(), "Attack");
-    EXPECT_EQ(hero.get<Sprite>()->sprite, "Swing2");
+    EXPECT_EQ(hero.get<Sprite>()->sprite(), "Swing2");
     anim.play("Nowhere");
     stage.frames(1);
     EXPECT_EQ(anim.state(), "Attack");
@@ -401,10 +421,10 @@ TEST(Drawing, TheCameraFindsTheWorldPointUnderAScreenPointInsideItsViewport) {
 TEST(Drawing, ASpriteNameMayPickItsSheet) {
     test::Stage stage;
     auto& sprite = stage.add<Sprite>(stage.place("Hero"));
-    sprite.sprite = "Player/Red:Idle1";
+    sprite.setSprite("Player/Red:Idle1");
     EXPECT_EQ(sprite.spriteName(), "Idle1");
     EXPECT_EQ(sprite.sheetName(), "Player/Red");
-    sprite.sprite = "Idle1";
+    sprite.setSprite("Idle1");
     EXPECT_EQ(sprite.spriteName(), "Idle1");
     EXPECT_EQ(sprite.sheetName(), "");
     sprite.material.setFloat("_Threshold", 1.1f);

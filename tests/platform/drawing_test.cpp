@@ -73,7 +73,7 @@ bool near(SDL_Color c, int r, int g, int b) {
 
 TEST_F(Picturing, PixelCameraEnlargesByAWholeNumberAndMirrorsWithANegativeScale) {
     engine::Object& figure = stage.place("Figure", {0, 0});
-    stage.add<engine::Sprite>(figure).sprite = "Half";
+    stage.add<engine::Sprite>(figure).setSprite("Half");
     stage.frames(1);
     // 720 / 180 = 4: a sprite of 32 pixels covers 128 screen pixels around the centre (640, 360).
     Picture plain = draw({1280, 720});
@@ -93,7 +93,7 @@ TEST_F(Picturing, PixelCameraEnlargesByAWholeNumberAndMirrorsWithANegativeScale)
 TEST_F(Picturing, ScaleStaysWholeAndTheViewCentredOnAnOddScreen) {
     // 800 / 180 leaves 4 whole, with 40 pixels above and below the enlarged view.
     engine::Object& figure = stage.place("Figure", {0, 0});
-    stage.add<engine::Sprite>(figure).sprite = "Green";
+    stage.add<engine::Sprite>(figure).setSprite("Green");
     camera->background = {0, 0, 1, 1};
     stage.frames(1);
     Picture p = draw({1280, 800});
@@ -106,7 +106,7 @@ TEST_F(Picturing, ScaleStaysWholeAndTheViewCentredOnAnOddScreen) {
 TEST_F(Picturing, FlashesWhiteWhileTheThresholdIsAboveOne) {
     engine::Object& figure = stage.place("Figure", {0, 0});
     auto& sprite = stage.add<engine::Sprite>(figure);
-    sprite.sprite = "Test:Green";
+    sprite.setSprite("Test:Green");
     sprite.material.setFloat("_Threshold", 1);
     stage.frames(1);
     EXPECT_TRUE(near(draw({1280, 720}).at(640, 360), 0, 255, 0));
@@ -116,7 +116,7 @@ TEST_F(Picturing, FlashesWhiteWhileTheThresholdIsAboveOne) {
 
 TEST_F(Picturing, MissingSpritesShowAsPlaceholdersAndInterfaceDrawsOverTheWorld) {
     engine::Object& figure = stage.place("Figure", {0, 0});
-    stage.add<engine::Sprite>(figure).sprite = "NoSuchSprite";
+    stage.add<engine::Sprite>(figure).setSprite("NoSuchSprite");
     engine::Object& bar = stage.place("Bar");
     auto& rect = stage.add<engine::ScreenRect>(bar);
     rect.anchor = {0, 0}, rect.pivot = {0, 0}, rect.offset = {0, 0}, rect.size = {100, 20};

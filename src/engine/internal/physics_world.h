@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/ref.h"
+#include "engine/slabs.h"
 
 namespace engine {
 struct Settings;
@@ -37,6 +38,8 @@ struct BodyState {
     std::uint64_t wroteBack = 0;
     std::uint64_t teleportedIn = 0;         // the last move of an object that put it where its object stands
     std::vector<ColliderState*> colliders;  // those that belong to it
+    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 struct ColliderState;
@@ -58,6 +61,8 @@ struct Part {
     std::uint64_t testedOther = 0;
     bool overlapped = false;
     const b2Shape& shape() const { return round ? static_cast<const b2Shape&>(circle) : polygon; }
+    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 /// A collider in the world: its pieces, the body it belongs to, and the solid that carries it.
@@ -98,6 +103,8 @@ struct ColliderState {
     // Kept after the collider leaves the world, until its last contacts have been told.
     Ref<Collider> keep;
     Ref<Object> bodyObject;
+    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 struct VolumeState {

@@ -169,7 +169,7 @@ const Striker strikers[] = {
      true},
 };
 
-const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite; }
+const std::string& spriteOf(engine::Object& object) { return object.get<engine::Sprite>()->sprite(); }
 
 /// Plays five seconds a frame at a time and, in each frame in which the hero loses health, expects the
 /// striker to show one of its strikes. Gives the number of blows.

@@ -23,7 +23,7 @@ void swapSprites(engine::Object& o, const engine::Resources::Sheet& sheet) {
     for (const auto& c : o.components())
         if (auto* sprite = dynamic_cast<engine::Sprite*>(c.get())) {
             const std::string name(sprite->spriteName());
-            if (sheet.has(name)) sprite->sprite = sheet.path + ":" + name;
+            if (sheet.has(name)) sprite->setSprite(sheet.path + ":" + name);
         }
     for (engine::Object* child : o.children())
         if (child->active()) swapSprites(*child, sheet);

@@ -137,11 +137,11 @@ TEST(FireStates, TheSheetSwapKeepsSpritesTheSheetLacks) {
     FireStage s;
     s.engine().resources().addSheet("Player/Red", {"Idle1"});
     s.setState(2);
-    s.sprite->sprite = "Idle1";
-    s.fireSprite->sprite = "Flame1";
+    s.sprite->setSprite("Idle1");
+    s.fireSprite->setSprite("Flame1");
     s.begin();
-    EXPECT_EQ(s.sprite->sprite, "Player/Red:Idle1");
-    EXPECT_EQ(s.fireSprite->sprite, "Flame1");
+    EXPECT_EQ(s.sprite->sprite(), "Player/Red:Idle1");
+    EXPECT_EQ(s.fireSprite->sprite(), "Flame1");
 }
 
 // The effect and skull sheets follow the fire state after animation; a state without a sheet changes nothing.
@@ -169,7 +169,7 @@ TEST(FireStates, EffectsAndSkullsTakeTheSheetOfTheState) {
         s.engine().prefs().setInt("FireState", c.state);
         auto drawn = [&s](const char* name) -> engine::Sprite& {
             auto& sprite = s.add<engine::Sprite>(s.place(name));
-            sprite.sprite = std::string(name) + "1";
+            sprite.setSprite(std::string(name) + "1");
             return sprite;
         };
         engine::Sprite& fxSprite = drawn("Spark");
@@ -183,8 +183,8 @@ TEST(FireStates, EffectsAndSkullsTakeTheSheetOfTheState) {
         skulls.purpleSpriteeSheet = "PurpleSkull";
         skulls.blackSpriteeSheet = "BlackSkull";
         s.frames(2);
-        EXPECT_EQ(fxSprite.sprite, c.effect);
-        EXPECT_EQ(skullSprite.sprite, c.skull);
+        EXPECT_EQ(fxSprite.sprite(), c.effect);
+        EXPECT_EQ(skullSprite.sprite(), c.skull);
     }
 }
 
