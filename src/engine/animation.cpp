@@ -1088,8 +1088,23 @@ std::vector<AnimationProblem> Animations::check(std::string_view name) {
 
 void Animations::advance(float seconds) {
     pass_ = running_;
-    for (SpriteAnimation* a : pass_)
+    const std::size_t n = pass_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // What the animations ahead will read is asked for now, so that it is there when their turn comes.
+        if (i + 12 < n) {
+            const char* ahead = reinterpret_cast<const char*>(pass_[i + 12]);
+            for (std::size_t line = 0; line < sizeof(SpriteAnimation); line += 64) __builtin_prefetch(ahead + line);
+        }
+        if (i + 6 < n) {
+            const SpriteAnimation& ahead = *pass_[i + 6];
+            __builtin_prefetch(&ahead.object());
+            __builtin_prefetch(ahead.values_.data());
+            __builtin_prefetch(ahead.targets_.get());
+            __builtin_prefetch(ahead.sprite_);
+        }
+        SpriteAnimation* a = pass_[i];
         if (a->listed_ && a->activeAndEnabled()) a->step(seconds);
+    }
 }
 
 void registerAnimationComponents(Registry& registry) {

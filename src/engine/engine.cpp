@@ -77,7 +77,9 @@ Component* findComponent(Object* object, bool (*matches)(Component*)) {
 // ---------------------------------------------------------------------------------------------
 // Object
 
-Object::Object(Engine& engine, std::uint64_t id) : engine_(&engine), id_(id) {}
+Object::Object(Engine& engine, std::uint64_t id) : engine_(&engine), id_(id) {
+    static_assert(offsetof(Object, hears_) < 64, "what the frame reads of an object stands in its first 64 bytes");
+}
 
 Object::~Object() {
     // Components go first: their references may keep other objects alive, which they release here.
@@ -664,6 +666,17 @@ void Engine::forEachStepping(std::vector<Component*> Store::*list, F&& step) {
     const std::vector<Component*>& stepping = (*store_).*list;
     const std::size_t n = stepping.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 16 < n) __builtin_prefetch(stepping[i + 16]);
+        if (i + 10 < n) {
+            const char* object = reinterpret_cast<const char*>(stepping[i + 10]->object_);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+        if (i + 6 < n) __builtin_prefetch(stepping[i + 6]->object_->children_.data());
+        if (i + 3 < n) {
+            const auto& children = stepping[i + 3]->object_->children_;
+            for (std::size_t k = 0; k < children.size() && k < 4; ++k) __builtin_prefetch(children[k]);
+        }
         Component* c = stepping[i];
         if (detail::Dispatch::live(*c)) step(*c);
     }

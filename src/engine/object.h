@@ -120,23 +120,19 @@ private:
     float localAngleFor(float degrees) const;
     void refreshActive(bool parentActive);
 
+    // What the frame reads of nearly every object (where it stands, whether it is on, what of it the
+    // world holds) comes first, within the first 64 bytes; names, lists and counts after.
     Engine* engine_;
-    std::uint64_t id_;
-    std::string name_;
-    std::string tag_ = "Untagged";
+    Object* parent_ = nullptr;
+    Vec3 localPosition_;
+    float localAngle_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    float localYaw_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
     bool removing_ = false;
     bool inWorld_ = false;  // part of the running scene, not a template kept for cloning
-    int refs_ = 0;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    Vec3 localPosition_;
-    float localAngle_ = 0;
-    Vec3 localScale_{1, 1, 1};
-    float localYaw_ = 0;
     // How many of its bodies and colliders are in the physics world, so that moving an object
     // without any looks at none of its components.
     std::uint16_t bodiesInWorld_ = 0;
@@ -144,6 +140,12 @@ private:
     // Which contacts any of its components hears (`Steps::contacts`, `Steps::staying`), so that telling an
     // object with none of them looks at none of its components.
     std::uint8_t hears_ = 0;
+    int refs_ = 0;
+    std::uint64_t id_;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 template <class T>

@@ -265,6 +265,7 @@ void World::attach(Body& body) {
     if (body.state_) return;
     Object& object = body.object();
     auto* b = new BodyState{&body};
+    b->object = &object;
     b->order = ++bodyCount_;
     b->type = body.type;
     b->mass = body.mass;
@@ -311,6 +312,7 @@ void World::attach(Collider& collider) {
     if (collider.state_) return;
     Object& object = collider.object();
     auto* c = new ColliderState{&collider, collider.order()};
+    c->object = &object;
     c->layer = object.layer();
     c->trigger = collider.trigger;
     collider.state_ = c;
@@ -360,8 +362,9 @@ void World::build(ColliderState& c) {
     Collider& collider = *c.collider;
     Object& object = collider.object();
     const Object::Affine frame = unscaled(object, c.scale);
-    c.pieces.clear();
-    collider.outline(c.pieces, c.scale);
+    scratchPieces_.clear();
+    collider.outline(scratchPieces_, c.scale);
+    c.pieces.assign(scratchPieces_.begin(), scratchPieces_.end());
     if (c.body) {
         c.anchor = c.body->solid;
         c.body->colliders.push_back(&c);
@@ -563,9 +566,34 @@ void World::step(double seconds) {
     findVolumeContacts();
 }
 
+void World::warmBody(std::size_t i) const {
+    if (i + 12 < bodies_.size()) {
+        __builtin_prefetch(bodies_[i + 12]);
+        __builtin_prefetch(reinterpret_cast<const char*>(bodies_[i + 12]) + 64);
+    }
+    if (i + 6 < bodies_.size()) {
+        __builtin_prefetch(bodies_[i + 6]->body);
+        __builtin_prefetch(bodies_[i + 6]->solid);
+        __builtin_prefetch(reinterpret_cast<const char*>(bodies_[i + 6]->solid) + 64);
+    }
+}
+
+void World::warmPair(std::size_t i) const {
+    if (i + 12 < pairs_.size()) {
+        __builtin_prefetch(pairs_[i + 12].low);
+        __builtin_prefetch(pairs_[i + 12].high);
+    }
+    if (i + 6 < pairs_.size()) {
+        __builtin_prefetch(pairs_[i + 6].low->object);
+        __builtin_prefetch(pairs_[i + 6].high->object);
+    }
+}
+
 void World::sync() {
     fastest_ = 0;
-    for (BodyState* b : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        warmBody(i);
+        BodyState* b = bodies_[i];
         Body& body = *b->body;
         b2Body& solid = *b->solid;
         if (body.type != b->type) {
@@ -617,14 +645,24 @@ void World::sync() {
         }
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + 12 < colliders_.size()) {
+            __builtin_prefetch(colliders_[i + 12]);
+            __builtin_prefetch(reinterpret_cast<const char*>(colliders_[i + 12]) + 64);
+        }
+        if (i + 6 < colliders_.size()) {
+            const ColliderState& ahead = *colliders_[i + 6];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.object);
+            __builtin_prefetch(ahead.pieces.data());
+        }
         ColliderState& c = *colliders_[i];
         Collider& collider = *c.collider;
-        const int layer = collider.object().layer();
+        const int layer = c.object->layer();
         bool rebuild = layer != c.layer || collider.trigger != c.trigger;
         if (!rebuild) {
             scratchPieces_.clear();
             collider.outline(scratchPieces_, c.scale);
-            rebuild = scratchPieces_ != c.pieces;
+            rebuild = !std::ranges::equal(scratchPieces_, c.pieces);
         }
         if (rebuild) {
             unbuild(c);
@@ -675,7 +713,9 @@ void World::applyAreaForces() {
 
 void World::writeBack() {
     moving_.clear();
-    for (BodyState* b : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        warmBody(i);
+        BodyState* b = bodies_[i];
         if (b->type == BodyType::fixed) continue;
         const b2Body& solid = *b->solid;
         b->velocity = fromSolver(solid.GetLinearVelocity());
@@ -758,8 +798,11 @@ void World::findContacts() {
 
     // Contacts between colliders that neither moved nor changed hold as they were.
     next_.clear();
-    for (const Pair& p : pairs_)
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        warmPair(i);
+        const Pair& p = pairs_[i];
         if (!p.low->retired && !p.high->retired && !p.low->dirty && !p.high->dirty) next_.push_back(p);
+    }
 
     // Look again around every collider that moved or changed.
     found_.clear();
@@ -829,6 +872,7 @@ void World::findContacts() {
     // Contacts heard may switch colliders off or create new ones; those wait for the next step.
     const std::size_t count = pairs_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        warmPair(i);
         const Pair p = pairs_[i];
         if (p.fresh) {
             if (p.low->retired || p.high->retired) continue;
@@ -843,15 +887,15 @@ void World::findContacts() {
 void World::tell(Heard heard, const Pair& pair) {
     const auto bodyObject = [](const ColliderState& c) -> Object* {
         if (c.retired) return c.bodyObject.get();
-        return c.body ? &c.body->body->object() : nullptr;
+        return c.body ? c.body->object : nullptr;
     };
     Collider& low = *pair.low->collider;
     Collider& high = *pair.high->collider;
-    tellSide(heard, pair.trigger, low, bodyObject(*pair.low), high);
-    tellSide(heard, pair.trigger, high, bodyObject(*pair.high), low);
+    tellSide(heard, pair.trigger, *pair.low->object, bodyObject(*pair.low), high);
+    tellSide(heard, pair.trigger, *pair.high->object, bodyObject(*pair.high), low);
 }
 
-void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObject, Collider& other) {
+void World::tellSide(Heard heard, bool trigger, Object& self, Object* bodyObject, Collider& other) {
     const std::uint8_t hearing = heard == Heard::staying ? Steps::staying : Steps::contacts;
     const auto tellObject = [&](Object& object) {
         if (!(object.hears_ & hearing)) return;
@@ -871,8 +915,8 @@ void World::tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObje
             }
         }
     };
-    tellObject(self.object());
-    if (bodyObject && bodyObject != &self.object()) tellObject(*bodyObject);
+    tellObject(self);
+    if (bodyObject && bodyObject != &self) tellObject(*bodyObject);
 }
 
 // ---------------------------------------------------------------------------------------------

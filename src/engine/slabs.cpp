@@ -65,7 +65,8 @@ void* takeBlock(std::size_t bytes) {
     }
     if (k.next == k.end) {
         const std::size_t count = std::max<std::size_t>(slabBytes / size, 16);
-        char* slab = static_cast<char*>(::operator new(count* size));
+        // On a cache line's start, so that a block of a multiple of 64 bytes spans no more lines than it must.
+        char* slab = static_cast<char*>(::operator new (count* size, std::align_val_t{64}));
         s.slabs.push_back(slab);
         k.next = slab;
         k.end = slab + count * size;

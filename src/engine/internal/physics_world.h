@@ -22,6 +22,7 @@ namespace engine::detail {
 /// A body in the solver.
 struct BodyState {
     Body* body;
+    Object* object = nullptr;  // the body's, kept here: a component never changes object
     b2Body* solid = nullptr;
     std::uint64_t order;  // creation order of the body component
     // What was last given to the solver, so that writing an unchanged value costs nothing.
@@ -69,6 +70,7 @@ struct Part {
 struct ColliderState {
     Collider* collider;
     std::uint64_t order;
+    Object* object = nullptr;   // the collider's, kept here: a component never changes object
     std::size_t index = 0;      // its place among the colliders in the world
     BodyState* body = nullptr;  // none for a collider that stands still
     b2Body* anchor = nullptr;   // the body's solid, or a fixed one of its own
@@ -79,12 +81,12 @@ struct ColliderState {
     bool retired = false;
     const OneWayPlatform* oneWay = nullptr;
     float oneWayAngle = 0;
-    std::uint64_t bounds = 0;             // the measuring of its bounds, among all, that it stands in
-    std::uint64_t stamp = 0;              // the last query that saw it
-    bool inside = false;                  // the last ray started inside it
-    std::vector<Collider::Piece> pieces;  // as last built
-    Vec2 scale;                           // of its object, as last built
-    Object::Affine placement;             // from the collider's object to its anchor, as last built
+    std::uint64_t bounds = 0;  // the measuring of its bounds, among all, that it stands in
+    std::uint64_t stamp = 0;   // the last query that saw it
+    bool inside = false;       // the last ray started inside it
+    std::vector<Collider::Piece, SlabAllocator<Collider::Piece>> pieces;  // as last built
+    Vec2 scale;                                                           // of its object, as last built
+    Object::Affine placement;  // from the collider's object to its anchor, as last built
     /// A top-level object's own transform and the anchor's, when its placement was last found unchanged.
     struct Seen {
         Vec3 position;
@@ -193,11 +195,15 @@ private:
     void teleport(BodyState& b);
     void follow(Object& object, bool moveBodies);
     void sync();
+    /// Asks memory now for what the passes over the bodies read a few bodies after `i`.
+    void warmBody(std::size_t i) const;
+    /// The same for the passes over the pairs in contact.
+    void warmPair(std::size_t i) const;
     void applyAreaForces();
     void writeBack();
     void findContacts();
     void tell(Heard heard, const Pair& pair);
-    void tellSide(Heard heard, bool trigger, Collider& self, Object* bodyObject, Collider& other);
+    void tellSide(Heard heard, bool trigger, Object& self, Object* bodyObject, Collider& other);
     void findVolumeContacts();
     bool passing(const ColliderState* a, const ColliderState* b) const;
     std::vector<Collider*>* borrow();
