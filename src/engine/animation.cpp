@@ -1090,7 +1090,8 @@ void Animations::advance(float seconds) {
     pass_ = running_;
     const std::size_t n = pass_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        // What the animations ahead will read is asked for now, so that it is there when their turn comes.
+        // Thousands of animations wait on memory for each once the scene outgrows the caches: what those
+        // some turns ahead will read is asked for now, so that it is there when their turn comes.
         if (i + 12 < n) {
             const char* ahead = reinterpret_cast<const char*>(pass_[i + 12]);
             for (std::size_t line = 0; line < sizeof(SpriteAnimation); line += 64) __builtin_prefetch(ahead + line);

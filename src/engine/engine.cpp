@@ -666,6 +666,10 @@ void Engine::forEachStepping(std::vector<Component*> Store::*list, F&& step) {
     const std::vector<Component*>& stepping = (*store_).*list;
     const std::size_t n = stepping.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // A pass over thousands of components waits on memory for each once the scene outgrows the
+        // caches: for the component, its object and the children it aims from (a reach, a spawn point).
+        // Each is asked for some turns ahead, in the order in which one leads to the next, so that it is
+        // there when its turn comes.
         if (i + 16 < n) __builtin_prefetch(stepping[i + 16]);
         if (i + 10 < n) {
             const char* object = reinterpret_cast<const char*>(stepping[i + 10]->object_);

@@ -195,9 +195,10 @@ private:
     void teleport(BodyState& b);
     void follow(Object& object, bool moveBodies);
     void sync();
-    /// Asks memory now for what the passes over the bodies read a few bodies after `i`.
+    // A pass over thousands of bodies or contacts waits on memory for each once the scene outgrows the
+    // caches. These ask now for what the pass will read some turns after `i`: the record, then what it
+    // points to, so that each is there when its turn comes. (The pass over the colliders does the same.)
     void warmBody(std::size_t i) const;
-    /// The same for the passes over the pairs in contact.
     void warmPair(std::size_t i) const;
     void applyAreaForces();
     void writeBack();
