@@ -718,12 +718,18 @@ void World::writeBack() {
         BodyState* b = bodies_[i];
         if (b->type == BodyType::fixed) continue;
         const b2Body& solid = *b->solid;
-        b->velocity = fromSolver(solid.GetLinearVelocity());
-        b->angularVelocity = solid.GetAngularVelocity() / degrees;
-        b->body->velocity = b->velocity;
-        b->body->angularVelocity = b->angularVelocity;
+        // Since `sync`, the body's own speeds are those given to the solver; where the solver left them
+        // as they were, the body already holds them and is not touched.
+        const Vec2 velocity = fromSolver(solid.GetLinearVelocity());
+        const float angularVelocity = solid.GetAngularVelocity() / degrees;
+        if (velocity != b->velocity || angularVelocity != b->angularVelocity) {
+            b->velocity = velocity;
+            b->angularVelocity = angularVelocity;
+            b->body->velocity = velocity;
+            b->body->angularVelocity = angularVelocity;
+        }
         if (solid.GetPosition() != b->position || solid.GetAngle() != b->angle)
-            moving_.push_back({b, depthOf(b->body->object())});
+            moving_.push_back({b, depthOf(*b->object)});
     }
     // Parents before their children, so that a child written back stays where its body is.
     std::sort(moving_.begin(), moving_.end(), [](const Moving& x, const Moving& y) {
