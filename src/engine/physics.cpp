@@ -623,7 +623,7 @@ void World::sync() {
             data.mass = mass;
             solid.SetMassData(&data);
         }
-        b->massStale = false;
+        if (b->massStale) b->massStale = false;  // stored only when it changes, like the rest
         if (b->type != BodyType::fixed) {
             if (body.velocity != b->velocity) {
                 b->velocity = body.velocity;

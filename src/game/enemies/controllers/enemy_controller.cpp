@@ -107,13 +107,16 @@ void EnemyController::bodyKeepingTrigger() {
     passThrough(rc->evade);
 }
 
+// Written on every physics step; only a change is stored, so that a crowd that stands as it was leaves
+// its bodies' and colliders' memory untouched.
 void EnemyController::passThrough(bool through) {
-    if (rb) rb->type = through ? engine::BodyType::kinematic : engine::BodyType::dynamic;
+    const engine::BodyType type = through ? engine::BodyType::kinematic : engine::BodyType::dynamic;
+    if (rb && rb->type != type) rb->type = type;
     capsuleThrough(through);
 }
 
 void EnemyController::capsuleThrough(bool through) {
-    if (capsule) capsule->trigger = through;
+    if (capsule && capsule->trigger != through) capsule->trigger = through;
 }
 
 void EnemyController::kinematicWithoutCapsule() {
