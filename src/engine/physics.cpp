@@ -601,6 +601,8 @@ void World::sync() {
             solid.SetType(solverType(body.type));
             b->massStale = true;
         }
+        // A body asleep wakes for what changes how it moves, as it does for a new speed or a push; else
+        // it would lie on, heedless, until something touched it.
         if (body.freezeRotation != b->freezeRotation) {
             b->freezeRotation = body.freezeRotation;
             solid.SetFixedRotation(body.freezeRotation);
@@ -609,6 +611,7 @@ void World::sync() {
         if (body.gravityScale != b->gravityScale) {
             b->gravityScale = body.gravityScale;
             solid.SetGravityScale(body.gravityScale);
+            solid.SetAwake(true);
         }
         if (body.mass != b->mass) {
             b->mass = body.mass;
@@ -622,6 +625,7 @@ void World::sync() {
             if (data.mass > 0) data.I *= mass / data.mass;
             data.mass = mass;
             solid.SetMassData(&data);
+            solid.SetAwake(true);
         }
         if (b->massStale) b->massStale = false;  // stored only when it changes, like the rest
         if (b->type != BodyType::fixed) {

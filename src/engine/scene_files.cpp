@@ -37,10 +37,10 @@ namespace {
 
 /// Objects may nest this deep; deeper means a file that refers to itself through an alias.
 constexpr int deepest = 48;
-/// A scene, with the templates it uses, makes at most this many objects. Objects repeated through
-/// aliases are refused on their own, so only text that long or templates that many reach it; it
-/// stands far above any level and above the largest crowd a benchmark builds.
-constexpr int mostObjects = 1000000;
+/// A scene, with the templates it uses, makes at most this many objects: hundreds of times a level's,
+/// and twice the largest crowd a benchmark builds. Objects repeated through aliases are refused on their
+/// own; templates that use others that use others, ten at each turn, reach the limit in a few files.
+constexpr int mostObjects = 100000;
 
 struct Document {
     std::string file;  // as opened, for messages
@@ -211,7 +211,7 @@ public:
             if (objects_ == mostObjects + 1)
                 problem(where, parentPath,
                         "more than " + std::to_string(mostObjects) +
-                            " objects; does the file repeat itself through aliases?");
+                            " objects; do its templates use others many times over?");
             return;
         }
         if (depth > deepest) {

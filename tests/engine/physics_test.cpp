@@ -228,6 +228,32 @@ TEST(Contacts, AColliderBelowItsBodyIsHeardOnItsOwnObjectAndOnTheBodys) {
     EXPECT_EQ(feet.get<Collider>()->body(), hero.get<Body>());
 }
 
+TEST(Contacts, AClassHearsTheKindsOfContactItWritesStepsFor) {
+    // One hears only contacts going on, the other only their beginnings and ends: each must still be
+    // told what it hears, though the engine skips objects and classes that hear nothing of a kind.
+    struct Stays : Component {
+        int stays = 0;
+        void triggerStaying(Collider&) override { ++stays; }
+    };
+    struct Changes : Component {
+        int entered = 0, left = 0;
+        void triggerEntered(Collider&) override { ++entered; }
+        void triggerLeft(Collider&) override { ++left; }
+    };
+    Scene scene;
+    Object& zone = scene.box("Zone", {0, 0}, {2, 2}, true);
+    Object& hero = scene.box("Hero", {0, 0}, {0.5f, 0.5f});
+    scene.body(hero, BodyType::kinematic);
+    auto& stays = scene.add<Stays>(zone);
+    auto& changes = scene.add<Changes>(hero);
+    scene.frames(10);
+    hero.setPosition({20, 0, 0});
+    scene.frames(2);
+    EXPECT_GE(stays.stays, 8);
+    EXPECT_EQ(changes.entered, 1);
+    EXPECT_EQ(changes.left, 1);
+}
+
 TEST(Contacts, CollidersWithoutABodyOrOnLayersThatDoNotMeetNeverMeet) {
     Settings settings = test::Stage::defaultSettings();
     const int player = settings.layer("Player"), enemy = settings.layer("Enemy");
@@ -348,6 +374,23 @@ TEST(Bodies, GravityPullsAsTheSettingsAndTheScaleSay) {
     EXPECT_NEAR(heavy.velocity.y, -9.81f, 0.05f);
     EXPECT_NEAR(light.velocity.y, -9.81f / 2, 0.05f);
     EXPECT_EQ(post.position().y, 0);
+}
+
+TEST(Bodies, ABodyAsleepWakesWhenItsGravityChanges) {
+    // The crate rests long enough to fall asleep, its facing written unchanged on every frame as the
+    // enemies write theirs; then its gravity turns over.
+    Scene scene;
+    scene.box("Ground", {0, -0.5f}, {10, 1});
+    Object& crate = scene.box("Crate", {0, 0.5f}, {1, 1});
+    Body& body = scene.body(crate);
+    for (int frame = 0; frame < 240; ++frame) {
+        crate.setLocalScale(crate.localScale());
+        scene.frames(1);
+    }
+    ASSERT_NEAR(crate.position().y, 0.5f, 0.02f);
+    body.gravityScale = -1;
+    scene.run(1);
+    EXPECT_GT(crate.position().y, 4);
 }
 
 TEST(Bodies, APositionWrittenByCodeMovesTheBodyAndItsChildrenAtOnce) {

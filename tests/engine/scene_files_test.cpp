@@ -290,6 +290,28 @@ TEST(Checker, RefusesAFileThatRepeatsItselfThroughAliasesAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
+TEST(Checker, RefusesTemplatesThatUseOthersManyTimesOverAtOnce) {
+    // Six templates of ten children, each child the next template: a few lines that would make a million.
+    test::SceneStage stage;
+    for (int level = 0; level < 6; ++level) {
+        std::string text = "name: T" + std::to_string(level) + "\n";
+        if (level < 5) {
+            text += "children:\n";
+            for (int k = 0; k < 10; ++k)
+                text += "  - {use: t" + std::to_string(level + 1) + ", name: C" + std::to_string(k) + "}\n";
+        }
+        stage.templateFile("t" + std::to_string(level), text);
+    }
+    stage.scene("Fan", "objects:\n  - {use: t0}\n");
+    const auto started = std::chrono::steady_clock::now();
+    const auto problems = stage.problems("Fan");
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_TRUE(problems[0].ends_with("more than 100000 objects; do its templates use others many times over?"))
+        << problems[0];
+    EXPECT_FALSE(stage.start("Fan"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
 TEST(Checker, AScenesTemplatesMayMakeTensOfThousandsOfObjects) {
     // 1,500 uses of a template of ten: a crowd well past ten thousand objects, written plainly.
     test::SceneStage stage;
