@@ -697,7 +697,7 @@ bool safeName(std::string_view name) {
 
 /// What the clip of the current state writes to: one per field track, found by path and class name
 /// on first use and kept while the animation runs.
-struct SpriteAnimation::Targets {
+struct SpriteAnimation::Targets : detail::InSlabs {
     struct Target {
         Ref<Object> object;
         Ref<Component> component;
@@ -706,8 +706,6 @@ struct SpriteAnimation::Targets {
     AnimatedValue scratch;
     bool stepping = false;
     bool dropAfterStep = false;
-    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
 };
 
 SpriteAnimation::SpriteAnimation() : targets_(std::make_unique<Targets>()) {}

@@ -35,14 +35,12 @@ struct Steps;
 
 /// A behaviour on an object. The engine calls its steps; each frame runs, in order: physics steps,
 /// frame steps, delayed calls, timed sequences, animation, after-animation steps, removals and loads.
-class Component {
+class Component : public detail::InSlabs {
 public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
-    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
 
     /// Names the fields that scenes set and other components read, and the methods scenes may bind.
     virtual void expose(Fields& fields) { (void)fields; }

@@ -328,12 +328,16 @@ void Object::transformChanged() {
     if (inWorld_) engine_->physics().moved(*this);
 }
 
+void Object::holdComponent(std::unique_ptr<Component> component) {
+    hears_ |= component->steps_ & (detail::Steps::contacts | detail::Steps::staying);
+    components_.push_back(std::move(component));
+}
+
 Component& Object::add(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     c->id_ = engine_->store_->nextComponent++;
-    hears_ |= c->steps_ & (detail::Steps::contacts | detail::Steps::staying);
-    components_.push_back(std::move(component));
+    holdComponent(std::move(component));
     if (inWorld_) {
         engine_->store_->join(c);
         if (active_) {
@@ -548,8 +552,7 @@ Object& Engine::clone(const Object& original, Vec3 position, float angle, Object
                 auto it = copies.find(target);
                 return it == copies.end() ? target : it->second;
             });
-            o->hears_ |= copy->steps_ & (detail::Steps::contacts | detail::Steps::staying);
-            o->components_.push_back(std::move(copy));
+            o->holdComponent(std::move(copy));
         }
     }
 

@@ -19,12 +19,10 @@ class World;
 }  // namespace detail
 
 /// A thing in a scene: a name, a tag, a layer, a place in the hierarchy, a transform and components.
-class Object {
+class Object : public detail::InSlabs {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    static void* operator new(std::size_t bytes) { return detail::takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { detail::giveBlock(block, bytes); }
     ~Object();
 
     Engine& engine() const { return *engine_; }
@@ -119,6 +117,8 @@ private:
     Vec3 localPositionFor(Vec3 position) const;
     float localAngleFor(float degrees) const;
     void refreshActive(bool parentActive);
+    /// Takes a component into its list, noting which contacts it hears.
+    void holdComponent(std::unique_ptr<Component> component);
 
     // What the frame reads of nearly every object (where it stands, whether it is on, what of it the
     // world holds) comes first, within the first 64 bytes; names, lists and counts after.

@@ -264,7 +264,7 @@ BodyState* World::nearestBody(const Object& object) const {
 void World::attach(Body& body) {
     if (body.state_) return;
     Object& object = body.object();
-    auto* b = new BodyState{&body};
+    auto* b = new BodyState{{}, &body};
     b->object = &object;
     b->order = ++bodyCount_;
     b->type = body.type;
@@ -311,7 +311,7 @@ void World::detach(Body& body) {
 void World::attach(Collider& collider) {
     if (collider.state_) return;
     Object& object = collider.object();
-    auto* c = new ColliderState{&collider, collider.order()};
+    auto* c = new ColliderState{{}, &collider, collider.order()};
     c->object = &object;
     c->layer = object.layer();
     c->trigger = collider.trigger;

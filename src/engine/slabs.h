@@ -12,6 +12,12 @@ namespace engine::detail {
 void* takeBlock(std::size_t bytes);
 void giveBlock(void* block, std::size_t bytes) noexcept;
 
+/// A base for a class whose objects are made in the slabs and given back there.
+struct InSlabs {
+    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
+};
+
 /// An allocator that takes its blocks from the slabs, for the small lists that a component reads every
 /// frame: made one after another, they lie side by side as well.
 template <class T>

@@ -20,7 +20,7 @@ struct Settings;
 namespace engine::detail {
 
 /// A body in the solver.
-struct BodyState {
+struct BodyState : InSlabs {
     Body* body;
     Object* object = nullptr;  // the body's, kept here: a component never changes object
     b2Body* solid = nullptr;
@@ -39,14 +39,12 @@ struct BodyState {
     std::uint64_t wroteBack = 0;
     std::uint64_t teleportedIn = 0;         // the last move of an object that put it where its object stands
     std::vector<ColliderState*> colliders;  // those that belong to it
-    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 struct ColliderState;
 
 /// One piece of a collider as the shape tests see it, in the frame of its anchor.
-struct Part {
+struct Part : InSlabs {
     ColliderState* owner = nullptr;
     bool round = false;
     b2CircleShape circle;
@@ -62,12 +60,10 @@ struct Part {
     std::uint64_t testedOther = 0;
     bool overlapped = false;
     const b2Shape& shape() const { return round ? static_cast<const b2Shape&>(circle) : polygon; }
-    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 /// A collider in the world: its pieces, the body it belongs to, and the solid that carries it.
-struct ColliderState {
+struct ColliderState : InSlabs {
     Collider* collider;
     std::uint64_t order;
     Object* object = nullptr;   // the collider's, kept here: a component never changes object
@@ -105,8 +101,6 @@ struct ColliderState {
     // Kept after the collider leaves the world, until its last contacts have been told.
     Ref<Collider> keep;
     Ref<Object> bodyObject;
-    static void* operator new(std::size_t bytes) { return takeBlock(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { giveBlock(block, bytes); }
 };
 
 struct VolumeState {
